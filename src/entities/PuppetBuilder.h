@@ -1,0 +1,69 @@
+// Puppets as data: one constant row per node, and the one builder that turns rows into nodes.
+//
+// A row reads like a line of a puppet table:
+//   {"stem", "root", 0, SheetId::Plants, 141, 10, 1, {M().rot(-18, 18, 1.8f).sx(0.65f)...}}
+// node, parent (a node built earlier, by name; "" for the first row), slot in the parent,
+// sheet, sprite, z, kids, and one motion record per sequence.
+#pragma once
+
+#include "entities/SpriteNode.h"
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+// Fluent constexpr construction of one motion record. Channel setters take (start, end, step)
+// for a moving channel or a single value for a still one.
+struct M : NodeMotion {
+    constexpr M() = default;
+    constexpr explicit M(const NodeMotion& m) : NodeMotion(m) {}
+
+    constexpr M rot(float v) const { M m = *this; m.rotationStart = v; m.rotationEnd = v; m.rotationStep = 0; return m; }
+    constexpr M rot(float a, float b, float s) const { M m = *this; m.rotationStart = a; m.rotationEnd = b; m.rotationStep = s; return m; }
+    constexpr M sx(float v) const { M m = *this; m.scaleXStart = v; m.scaleXEnd = v; m.scaleXStep = 0; return m; }
+    constexpr M sx(float a, float b, float s) const { M m = *this; m.scaleXStart = a; m.scaleXEnd = b; m.scaleXStep = s; return m; }
+    constexpr M x(float v) const { M m = *this; m.xStart = v; m.xEnd = v; m.xStep = 0; return m; }
+    constexpr M x(float a, float b, float s) const { M m = *this; m.xStart = a; m.xEnd = b; m.xStep = s; return m; }
+    constexpr M sy(float v) const { M m = *this; m.scaleYStart = v; m.scaleYEnd = v; m.scaleYStep = 0; return m; }
+    constexpr M sy(float a, float b, float s) const { M m = *this; m.scaleYStart = a; m.scaleYEnd = b; m.scaleYStep = s; return m; }
+    constexpr M y(float v) const { M m = *this; m.yStart = v; m.yEnd = v; m.yStep = 0; return m; }
+    constexpr M y(float a, float b, float s) const { M m = *this; m.yStart = a; m.yEnd = b; m.yStep = s; return m; }
+    constexpr M pivotAt(PivotMode p) const { M m = *this; m.pivot = p; return m; }
+};
+
+// A record with every channel at rest.
+inline constexpr M kStill{};
+
+// The motion records of one node, index = sequence number.
+struct Records {
+    static constexpr int kMax = 6;
+    uint8_t count = 0;
+    NodeMotion at[kMax]{};
+
+    constexpr Records() = default;
+    constexpr Records(std::initializer_list<M> list) {
+        for (const M& m : list) at[count++] = m;
+    }
+};
+
+struct PuppetRow {
+    std::string_view node;
+    std::string_view parent; // "" for the first row of a table
+    uint8_t slot = 0;
+    SheetId sheet = SheetId::Background;
+    uint16_t sprite = 0;
+    uint32_t z = 0;
+    uint8_t kids = 0;
+    Records records;
+};
+
+// Builds the rows in order, each node stored in its parent's slot; parents are looked up by
+// name among the nodes built before. Several tables may be given: they are built as one
+// sequence of rows (a shared body, then a type's own head, ...). The first row becomes the
+// returned root; when `attachTo` is given, the first row is instead stored in slot
+// rows[0].slot of attachTo and the returned handle is empty.
+Puppet buildPuppet(std::initializer_list<std::span<const PuppetRow>> tables, uint32_t phase,
+                   SpriteNode* attachTo = nullptr);
+inline Puppet buildPuppet(std::span<const PuppetRow> rows, uint32_t phase) {
+    return buildPuppet({rows}, phase);
+}

@@ -1,0 +1,105 @@
+// One zombie of one team's wave.
+#pragma once
+
+#include "entities/SpriteNode.h"
+
+#include <cstdint>
+#include <vector>
+
+class Effect;
+
+enum class ZombieType : uint8_t {
+    Regular = 0,
+    Flag,
+    Conehead,
+    Polevault,
+    Buckethead,
+    Newspaper,
+    Screendoor,
+    Football,
+    Dancing,
+    Yeti,
+};
+constexpr int kZombieTypes = 10;
+
+enum class ZombieState : uint8_t {
+    Constructed = 0,
+    Placed,
+    PlacedUnshown,
+    IntroShown,
+    Waiting,
+    Walking,
+    Eating,
+    Invading,
+    Arrived,
+    Gone,
+};
+
+inline constexpr int16_t kZombieHealth[kZombieTypes] = {10, 10, 28, 17, 65, 16, 65, 80, 17, 46};
+inline constexpr float kZombieSpeed[kZombieTypes] = {0.25f, 0.35f, 0.25f, 0.5f,  0.25f,
+                                                     0.25f, 0.25f, 0.75f, 0.25f, 0.25f};
+inline constexpr uint16_t kZombieDamageThresholds[kZombieTypes][4] = {
+    {5, 0, 0, 0},    {5, 0, 0, 0},     {21, 15, 10, 5}, {8, 0, 0, 0},   {46, 28, 10, 5},
+    {13, 10, 8, 4},  {46, 28, 10, 5},  {56, 33, 10, 5}, {8, 0, 0, 0},   {23, 0, 0, 0}};
+
+constexpr uint16_t kLaneRemoved = 25;
+
+// What Zombie::update did to the zombie's place in its list.
+enum class UpdateResult : uint8_t { Stayed, Transferred };
+
+class Zombie {
+  public:
+    Zombie(uint8_t type, uint16_t id);
+    Zombie(Zombie&&) noexcept = default;
+    Zombie& operator=(Zombie&&) noexcept = default;
+
+    void place(int16_t lane, float delay, uint8_t team);
+    void activate();
+    void introTick();
+    void draw(uint16_t index) const;
+    bool operator<(const Zombie& other) const;
+    void move(float dx, float dy);
+
+    // One match tick. A zombie that passed a portal has been rebuilt on the partner team;
+    // the caller then removes this record from its list (Game::removeTransferred).
+    UpdateResult update();
+    void hit(const Effect& effect);
+    void onDamageThreshold(uint16_t value);
+    void jump();
+    void die();
+
+    uint8_t type = 0;
+    ZombieState state = ZombieState::Constructed;
+    int16_t health = 0;
+    uint16_t id = 0;
+    uint16_t lane = 0;
+    uint16_t column = 0;
+    float speed = 0;
+    std::vector<uint16_t> damageThresholds;
+    float wanderX = 0, wanderY = 0;
+    float x = 0, y = 0;
+    float stageX = 0, stageY = 0;
+    float facing = 0;
+    uint8_t team = 0;
+    uint8_t hasArmor = 1;
+    uint16_t biteTicks = 0;
+    float delay = 0;
+    uint16_t jumpTicks = 0;
+    uint8_t hasJumped = 0;
+    uint16_t dyingTicks = 0;
+    uint16_t chillTicks = 0;
+    uint8_t chilled = 0;
+    Puppet puppet;
+
+    // Identity that survives sorting and list shifts; effects find their source by it.
+    uint32_t uid = 0;
+
+    // Counters of the whole run, never reset by a restart.
+    static uint16_t placedZombieCount;
+    static uint16_t biteSoundIndex;
+    static uint32_t nextUid;
+};
+
+// Builds the puppet of a zombie type with every node at the given phase. The Regular
+// zombie draws one more rand() value while its tree is built.
+Puppet buildZombiePuppet(uint8_t type, uint32_t phase);

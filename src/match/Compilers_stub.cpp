@@ -1,0 +1,4 @@
+#include "match/Game.h"
+void Game::compileZombies() {}
+void Game::compileTeams() {}
+void Game::compileTeam(int) {}

@@ -1,0 +1,30 @@
+// Console output: fatal errors, the usage text and the lower-casing used by both compilers.
+#pragma once
+
+#include <cstdint>
+
+enum class ErrorCode : uint32_t {
+    Usage = 1,
+    InitFailed = 2,
+    TextureNotFound = 3,
+    PlayerFileNotFound = 4,
+    ZombieFileNotFound = 5,
+    TextureInvalid = 6,
+    PlayerFileInvalid = 7,
+    ZombieFileInvalid = 8,
+    AudioFileInvalid = 9,
+    AudioProblem = 10,
+    OverBudget = 20,
+    OutOfMemory = 50,
+};
+
+// Prints the code's message (with text in place of %s) and the exit line on stderr, then
+// ends the process with the code as its exit status.
+[[noreturn]] void fatalError(ErrorCode code, const char* text = nullptr);
+[[noreturn]] void fatalError(uint32_t code, const char* text = nullptr);
+
+// Prints the usage text on stdout and ends the process with status 0.
+[[noreturn]] void printUsage();
+
+// Lower-cases the ASCII letters of a zero-terminated string in place.
+void toLowerCase(char* text);

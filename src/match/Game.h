@@ -1,0 +1,119 @@
+// The one game object: settings, boards, teams, entities, window and audio.
+#pragma once
+
+#include "entities/Board.h"
+#include "entities/Effect.h"
+#include "entities/Plant.h"
+#include "entities/Zombie.h"
+#include "match/Team.h"
+#include "media/Assets.h"
+
+#include <SFML/Audio.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/Keyboard.hpp>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class GameState : uint32_t {
+    Init = 0,
+    Title = 1,
+    ZoomIn = 2,
+    Running = 3,
+    Over = 5,
+};
+
+constexpr int kSoundVoices = 64;
+
+// One tick of game time in milliseconds.
+constexpr double kTickMillis = 1000.0 / 60.0;
+
+class Game {
+  public:
+    Game(int argc, char** argv);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
+
+    // Match lifecycle (Game.cpp, Loop.cpp).
+    void reset();
+    void restart();
+    void run();
+    void titleTick();
+    void introTick();
+    void startMatch();
+    void gameOverTick();
+    void printFinalScores() const;
+    void matchTick();
+
+    // Compilers (TeamCompiler.cpp, ZombieCompiler.cpp).
+    void compileZombies();
+    void compileTeams();
+    void compileTeam(int team);
+
+    // Console (Console.cpp).
+    void printConfiguration() const;
+
+    // Media (src/media).
+    void initWindow();
+    void loadResources();
+    void getSpriteCoords(SheetId sheet, uint16_t sprite, SpriteCoords& out) const;
+    void playSound(SoundId id, uint8_t volume, bool force);
+    void drawBoard();
+    void drawScoreboard();
+    void drawEntities();
+    void handleEvents();
+    void handleKey(sf::Keyboard::Key key);
+
+    // Lookups by identity.
+    Plant* findPlant(int team, uint16_t id);
+    Plant* findPlant(const PlantRef& ref) { return ref.valid ? findPlant(ref.team, ref.id) : nullptr; }
+    Zombie* findZombie(const ZombieRef& ref);
+
+    // Removes a zombie that passed a portal from its team's list and renumbers the rest.
+    void removeTransferred(int team, size_t index);
+
+    std::array<TextureInfo, kSheetCount> textures{};
+    uint8_t board[kTeams][kRows][kColumns]{};
+    float panX = 0;
+    float prevPanX = 0;
+    GameState state = GameState::Init;
+    std::array<int16_t, kTeams> scores{};
+    float timeLeft = 300000.0f;
+    uint16_t budget = 0;
+    uint8_t level = 1;
+    uint8_t firstRelease = 1;
+    uint8_t scoresPrinted = 0;
+    uint8_t fadeVolume = 110;
+    uint16_t nextSound = 0;
+    std::array<std::vector<Zombie>, kTeams> zombies;
+    std::array<std::vector<Plant>, kTeams> plants;
+    std::array<std::vector<Effect>, kTeams> effects;
+    std::array<Team, kTeams> teams;
+    int32_t debugLevel = 0;
+    uint16_t screenWidth = 1920;
+    uint16_t screenHeight = 1080;
+    uint8_t bitsPerPixel = 32;
+    std::array<std::string, kTeams> teamFiles;
+    std::string zombieFile;
+    uint32_t tickCount = 0;
+    sf::ContextSettings contextSettings;
+    sf::RenderWindow window;
+    sf::Music introMusic;
+    sf::Music mainMusic;
+    std::array<sf::SoundBuffer, kSoundCount> soundBuffers;
+    std::array<sf::Sound, kSoundVoices> sounds;
+
+    // The title pan: kept for the whole run, untouched by reset and restart.
+    float panStep = 3.0f;
+    float panPauseTicks = 0.0f;
+
+  private:
+    void parseCommandLine(int argc, char** argv);
+    void resetCounters();
+    void clearMatch();
+};
+
+extern Game* theGame;

@@ -1,0 +1,22 @@
+// Quorvine: four team programs against one zombie wave.
+#include "match/Console.h"
+#include "match/Game.h"
+
+#include <memory>
+#include <new>
+
+int main(int argc, char** argv) {
+    // Every allocation failure ends the program with its own message.
+    std::set_new_handler([] { fatalError(ErrorCode::OutOfMemory); });
+
+    auto game = std::make_unique<Game>(argc, argv);
+    theGame = game.get();
+    game->reset();
+    game->printConfiguration();
+    game->initWindow();
+    game->loadResources();
+    game->run();
+    game.reset();
+    theGame = nullptr;
+    return 0;
+}

@@ -1,0 +1,79 @@
+#include "support/Subprocess.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string slurp(int fd) {
+    std::string text;
+    char buffer[4096];
+    lseek(fd, 0, SEEK_SET);
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
+    return text;
+}
+
+int tempFile() {
+    char name[] = "/tmp/quorvine-capture-XXXXXX";
+    int fd = mkstemp(name);
+    unlink(name);
+    return fd;
+}
+
+ProcessResult runForked(const std::function<void()>& child) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int outFd = tempFile();
+    const int errFd = tempFile();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(outFd, STDOUT_FILENO);
+        dup2(errFd, STDERR_FILENO);
+        child();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        _exit(0);
+    }
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    ProcessResult result;
+    result.out = slurp(outFd);
+    result.err = slurp(errFd);
+    close(outFd);
+    close(errFd);
+    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    return result;
+}
+
+} // namespace
+
+ProcessResult runInChild(const std::function<void()>& fn) { return runForked(fn); }
+
+ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& cwd) {
+    return runForked([&] {
+        if (chdir(cwd.c_str()) != 0) _exit(126);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    });
+}
+
+std::string makeTempDir() {
+    char name[] = "/tmp/quorvine-test-XXXXXX";
+    return mkdtemp(name);
+}
+
+std::string writeFile(const std::string& dir, const std::string& name, const std::string& text) {
+    const std::string path = dir + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}

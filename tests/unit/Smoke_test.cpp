@@ -1,0 +1,3 @@
+#include "match/Game.h"
+#include <gtest/gtest.h>
+TEST(Smoke, Builds) { SUCCEED(); }
