@@ -61,6 +61,8 @@ class Effect {
 
     void update();
     void draw(uint16_t index) const;
+    // Vertex z of the effect's origin at the given place in its team's list.
+    float depth(uint16_t index) const;
     bool operator<(const Effect& other) const;
 
     uint8_t kind = 0;

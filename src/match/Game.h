@@ -41,6 +41,8 @@ class Game {
     void reset();
     void restart();
     void run();
+    // One main-loop step of the current state, without key events and display.
+    void step();
     void titleTick();
     void introTick();
     void startMatch();
