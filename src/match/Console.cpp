@@ -29,6 +29,8 @@ const char* messageOf(uint32_t code) {
 
 } // namespace
 
+FatalExitHook fatalExitHook = nullptr;
+
 void fatalError(uint32_t code, const char* text) {
     std::fflush(stdout);
     std::fputc('\n', stderr);
@@ -44,6 +46,7 @@ void fatalError(uint32_t code, const char* text) {
     }
     std::fprintf(stderr, "%s exited with error code %d\n", kProgramName, static_cast<int>(code));
     std::fflush(stderr);
+    if (fatalExitHook) fatalExitHook(code);
     std::_Exit(static_cast<int>(code));
 }
 

@@ -23,6 +23,12 @@ enum class ErrorCode : uint32_t {
 [[noreturn]] void fatalError(ErrorCode code, const char* text = nullptr);
 [[noreturn]] void fatalError(uint32_t code, const char* text = nullptr);
 
+// Null in the game. When set, fatalError calls it with the code after printing, in place of
+// ending the process; the fuzz harness jumps back out of the failed compile through it. Should
+// it return, the process ends as usual.
+using FatalExitHook = void (*)(uint32_t code);
+extern FatalExitHook fatalExitHook;
+
 // Prints the usage text on stdout and ends the process with status 0.
 [[noreturn]] void printUsage();
 

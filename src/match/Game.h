@@ -7,6 +7,7 @@
 #include "entities/Zombie.h"
 #include "match/Team.h"
 #include "media/Assets.h"
+#include "media/GameWindow.h"
 
 #include <SFML/Audio.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -102,7 +103,7 @@ class Game {
     std::string zombieFile;
     uint32_t tickCount = 0;
     sf::ContextSettings contextSettings;
-    sf::RenderWindow window;
+    GameWindow window; // made when the window opens: a Game without a window needs no display
     sf::Music introMusic;
     sf::Music mainMusic;
     std::array<sf::SoundBuffer, kSoundCount> soundBuffers;

@@ -1,4 +1,0 @@
-#include "match/Game.h"
-void Game::compileZombies() {}
-void Game::compileTeams() {}
-void Game::compileTeam(int) {}

@@ -1,0 +1,281 @@
+// The team-file compiler: plant selection, initial placement and the team program.
+#include "match/Console.h"
+#include "match/Game.h"
+#include "match/Scan.h"
+#include "match/ScriptFile.h"
+#include "match/Vocabulary.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Words read with %s (keywords, plant types, command words) hold at most this many
+// characters; a longer one is refused like any other unknown word.
+constexpr std::size_t kMaxWord = 15;
+
+Label makeLabel(const std::string& text) {
+    Label label{};
+    std::copy_n(text.begin(), std::min(text.size(), kLabelSize), label.begin());
+    return label;
+}
+
+// One team file being compiled: reports errors against the file's name and current line.
+class TeamCompile {
+  public:
+    TeamCompile(Game& game, int team)
+        : game_(game), t_(team), file_(game.teamFiles[team]), record_(game.teams[team]) {}
+
+    void run();
+
+  private:
+    [[noreturn]] void fail(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    void selection(const std::string& typeWord, uint16_t id);
+    void initialPlacement(const char* line);
+    void statement(const char* line);
+    void postPass();
+    void printProgram() const;
+
+    Plant* plant(uint16_t id) { return game_.findPlant(t_, id); }
+
+    Game& game_;
+    const int t_;
+    const std::string& file_;
+    Team& record_;
+    uint32_t line_ = 1;
+    uint32_t spent_ = 0; // wide enough that no selection can wrap it
+    bool started_ = false;
+    bool selectionClosed_ = false;
+};
+
+void TeamCompile::fail(const char* format, ...) {
+    std::printf("Error compiling %s, line %d\n", file_.c_str(), static_cast<int>(line_));
+    va_list args;
+    va_start(args, format);
+    std::vprintf(format, args);
+    va_end(args);
+    fatalError(ErrorCode::PlayerFileInvalid, file_.c_str());
+}
+
+void TeamCompile::run() {
+    if (game_.debugLevel > 1) std::printf("Compiling team file %s\n", file_.c_str());
+    ScriptFile in;
+    if (!in.open(file_)) fatalError(ErrorCode::PlayerFileNotFound, file_.c_str());
+    game_.scores[t_] = 0;
+    record_.spent = 0;
+    // The name drops the file name's four-character extension; a name no longer than that
+    // has nothing left to drop and is kept whole.
+    record_.name = file_.size() > 4 ? file_.substr(0, file_.size() - 4) : file_;
+    toLowerCase(record_.name.data());
+
+    for (;; ++line_) {
+        const ScriptFile::Read read = in.next();
+        if (read == ScriptFile::Read::End) break;
+        if (read == ScriptFile::Read::Error) fail("  read error\n");
+        if (in.skipped()) continue;
+        char* line = in.line();
+        toLowerCase(line);
+
+        std::string keyword, typeWord, rest;
+        uint16_t id = 0;
+        if (scan(line, " %s p%hu.%s", {&keyword, &id, &typeWord}) == 3 &&
+            isCommandKeyword(CommandKind::Select, keyword)) {
+            selection(typeWord, id);
+        } else if (started_) {
+            statement(line);
+        } else if (scan(line, " start: %[^\t\n]", {&rest}) == 1) {
+            started_ = true;
+            statement(line);
+        } else {
+            initialPlacement(line);
+        }
+    }
+    postPass();
+    if (game_.debugLevel > 50) printProgram();
+}
+
+void TeamCompile::selection(const std::string& typeWord, uint16_t id) {
+    if (selectionClosed_) fail("  cannot select plants at run-time\n");
+    const std::optional<PlantWord> word =
+        typeWord.size() <= kMaxWord ? lookupPlantType(typeWord) : std::nullopt;
+    if (!word) fail("  invalid plant type\n");
+    if (plant(id)) fail("  duplicate plant ID - p%hu was already selected\n", id);
+    spent_ += kPlantCost[static_cast<int>(word->type)];
+    if (spent_ > game_.budget) fail("  team is over budget\n  budget limit is %hu\n", game_.budget);
+    record_.spent = static_cast<uint16_t>(spent_);
+
+    Plant p(static_cast<uint8_t>(word->type), id);
+    if (word->type == PlantType::Portal) {
+        switch (word->variant) {
+        case 0:
+        case 1:
+            p.partnerTeam = static_cast<uint8_t>((t_ + 2) % kTeams);
+            break;
+        case 2:
+            p.partnerTeam = static_cast<uint8_t>(t_ ^ 1);
+            break;
+        default:
+            p.partnerTeam = static_cast<uint8_t>(3 - t_);
+            break;
+        }
+    }
+    game_.plants[t_].push_back(std::move(p));
+}
+
+void TeamCompile::initialPlacement(const char* line) {
+    std::string keyword;
+    uint16_t id = 0, row = 0, column = 0;
+    if (scan(line, " %s p%hu %hu, %hu", {&keyword, &id, &row, &column}) != 4 ||
+        !isCommandKeyword(CommandKind::Place, keyword))
+        fail("  before Start:, all commands must be place/move\n  command was %s\n", line);
+    Plant* p = plant(id);
+    if (!p) fail("  attempt to place non-existent plant\n");
+    if (row == 1 && column == 1) fail("  place command [%hu, %hu] is reserved\n", row, column);
+    if (row < 1 || row > kRows || column < 1 || column > kColumns)
+        fail("  place command [%hu, %hu] out of range\n", row, column);
+    uint8_t(&cells)[kRows][kColumns] = game_.board[t_];
+    if (cells[row - 1][column - 1]) fail("  plant already placed at [%hu, %hu]\n", row, column);
+    if (p->state != PlantState::Selected) cells[p->row][p->column] = 0;
+    p->place(static_cast<uint8_t>(t_), row, column);
+    cells[row - 1][column - 1] = 1;
+    selectionClosed_ = true;
+}
+
+void TeamCompile::statement(const char* line) {
+    Instruction s;
+    s.line = line_;
+
+    std::string label, body;
+    if (scan(line, " %[^:]: %[^\t\n]", {&label, &body}) == 2) {
+        s.hasLabel = 1;
+        s.label = makeLabel(label);
+    } else if (scan(line, " %[^\t\n]", {&body}) != 1) {
+        body.clear(); // a line of blanks: no command at all
+    }
+
+    // The four condition forms, most specific first; a form counts only when it read all of
+    // its fields.
+    std::string word, command;
+    const char* text = body.c_str();
+    if (scan(text, " if not p%hu.%[^,], %[^\t\n]", {&s.conditionPlantId, &word, &command}) == 3) {
+        s.negated = 1;
+        s.conditionOnPlant = 1;
+    } else if (scan(text, " if p%hu.%[^,], %[^\t\n]", {&s.conditionPlantId, &word, &command}) ==
+               3) {
+        s.conditionOnPlant = 1;
+    } else if (scan(text, " if not %[^,], %[^\t\n]", {&word, &command}) == 2) {
+        s.negated = 1;
+    } else if (scan(text, " if %[^,], %[^\t\n]", {&word, &command}) != 2) {
+        word.clear();
+        command = body;
+    }
+    if (!s.conditionOnPlant) s.conditionPlantId = 0;
+    if (!word.empty()) {
+        const std::optional<Condition> condition = lookupCondition(word);
+        if (!condition) fail("  invalid condition of %s\n", word.c_str());
+        s.condition = *condition;
+        s.hasCondition = 1;
+    }
+
+    const std::optional<CommandKind> kind = lookupCommand(command);
+    if (!kind) fail("  invalid command of %s\n", command.c_str());
+    s.command = *kind;
+
+    std::string commandWord, target;
+    int fields = 0, needed = 0;
+    switch (s.command) {
+    case CommandKind::Select:
+    case CommandKind::Place:
+        needed = 4;
+        fields = scan(command.c_str(), "%s p%hu %hu, %hu",
+                      {&commandWord, &s.plantId, &s.opts[0], &s.opts[1]});
+        break;
+    case CommandKind::Fire:
+        needed = 2;
+        fields = scan(command.c_str(), "%s p%hu", {&commandWord, &s.plantId});
+        break;
+    case CommandKind::Goto:
+        needed = 2;
+        fields = scan(command.c_str(), "%s %s", {&commandWord, &target});
+        s.gotoLabel = makeLabel(target);
+        break;
+    }
+    if (fields != needed || commandWord.size() > kMaxWord)
+        fail("  invalid command options of %s\n", command.c_str());
+
+    record_.program.push_back(s);
+    selectionClosed_ = true;
+}
+
+void TeamCompile::postPass() {
+    std::vector<Instruction>& program = record_.program;
+    for (Instruction& s : program) {
+        line_ = s.line;
+        if (s.conditionOnPlant && !plant(s.conditionPlantId))
+            fail("  command predicate plant target of p%hu not found\n", s.conditionPlantId);
+        if (s.command == CommandKind::Goto) {
+            const auto target = std::find_if(program.begin(), program.end(), [&](auto& other) {
+                return other.hasLabel && other.label == s.gotoLabel;
+            });
+            if (target == program.end())
+                fail("  goto target of %.16s not found\n", s.gotoLabel.data());
+            s.opts[0] = static_cast<uint16_t>(target - program.begin());
+            continue;
+        }
+        if (!plant(s.plantId)) fail("  plant target of p%hu not found\n", s.plantId);
+        const uint16_t row = s.opts[0], column = s.opts[1];
+        if (s.command == CommandKind::Place &&
+            (row < 1 || row > kRows || column < 1 || column > 10 || (row == 1 && column == 1)))
+            fail("  place target of p%hu (%hu, %hu) is invalid\n"
+                 "  valid range for placement is ([1-5], [1-10]), and (1, 1) is also not "
+                 "allowed\n",
+                 s.plantId, row, column);
+    }
+    for (std::size_t i = 0; i < program.size(); ++i) {
+        if (!program[i].hasLabel) continue;
+        for (std::size_t j = i + 1; j < program.size(); ++j) {
+            if (program[j].hasLabel && program[j].label == program[i].label) {
+                line_ = program[j].line;
+                fail("  duplicate command label of %.16s\n", program[i].label.data());
+            }
+        }
+    }
+}
+
+void TeamCompile::printProgram() const {
+    std::printf("\nCommands are as follows: \n");
+    std::printf("   ID    | LINE |   LABEL   | IF? | NOT? |   PRED   |   CMD   | PLNT | OPTS  \n");
+    unsigned index = 0;
+    for (const Instruction& s : record_.program) {
+        std::printf("cmd-%03u: | ", index++);
+        std::printf(" %3u | ", static_cast<unsigned>(s.line));
+        if (s.hasLabel)
+            std::printf("%9.16s | ", s.label.data());
+        else
+            std::printf("%9s | ", "none");
+        if (s.conditionOnPlant)
+            std::printf("%3hu | ", s.conditionPlantId);
+        else
+            std::printf("%3s | ", s.hasCondition ? "yes" : "no");
+        std::printf("%4s | ", s.negated ? "yes" : "no");
+        std::printf("%8s | ", conditionName(s.condition));
+        std::printf("%7s | ", commandName(s.command));
+        std::printf("%4hu | ", s.plantId);
+        std::printf("[%hu, %hu]", s.opts[0], s.opts[1]);
+        std::printf("\n");
+    }
+    std::printf("\n");
+}
+
+} // namespace
+
+void Game::compileTeams() {
+    for (int t = 0; t < kTeams; ++t) compileTeam(t);
+}
+
+void Game::compileTeam(int team) {
+    TeamCompile(*this, team).run();
+}
