@@ -1,6 +1,7 @@
 // One zombie of one team's wave.
 #pragma once
 
+#include "entities/PuppetBuilder.h"
 #include "entities/SpriteNode.h"
 
 #include <cstdint>
@@ -103,3 +104,7 @@ class Zombie {
 // Builds the puppet of a zombie type with every node at the given phase. The Regular
 // zombie draws one more rand() value while its tree is built.
 Puppet buildZombiePuppet(uint8_t type, uint32_t phase);
+// Rows of the Screendoor's bare arms, built at phase 0 onto its body when the door falls:
+// the nearer chain goes into body slot 4, the farther chain into body slot 3.
+std::span<const PuppetRow> screendoorNearArmRows();
+std::span<const PuppetRow> screendoorFarArmRows();

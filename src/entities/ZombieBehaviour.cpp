@@ -1,11 +1,537 @@
-// Zombie behaviour during a match: walking, eating, portals, the house, hits, jumps, death.
+// Zombie behaviour during a match: walking, eating, portals, the house, hits, damage stages,
+// jumps and death.
+#include "entities/Board.h"
+#include "entities/Effect.h"
+#include "entities/Plant.h"
 #include "entities/Zombie.h"
+#include "match/Game.h"
 
-UpdateResult Zombie::update() {
-    puppet->animate();
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// Ticks between two bites of an eating zombie: a bite comes when the count passes this.
+constexpr uint16_t kBitePeriod = 45;
+constexpr uint16_t kChillTicks = 150;
+constexpr uint16_t kJumpTicks = 60;
+constexpr uint16_t kDeathTicks = 31;
+
+bool isType(const Zombie& z, ZombieType t) {
+    return z.type == static_cast<uint8_t>(t);
+}
+
+void hide(SpriteNode* node) {
+    node->sprite = kHiddenSprite;
+}
+
+void play(SoundId id, uint8_t volume, bool force) {
+    theGame->playSound(id, volume, force);
+}
+
+void addScore(int team, int points) {
+    theGame->scores[team] = static_cast<int16_t>(theGame->scores[team] + points);
+}
+
+// Appends an effect made from this zombie, as it is now, to its board's effect list.
+void spawn(const Zombie& z, EffectKind kind) {
+    theGame->effects[z.team].push_back(Effect(static_cast<uint8_t>(kind), &z));
+}
+
+// Whether the zombie is less than r short of column c's x, or already past it.
+bool within(const Zombie& z, int column, float r) {
+    const float cx = columnX(z.team, column);
+    return isLeftTeam(z.team) ? z.x >= cx - r : z.x <= cx + r;
+}
+
+// One walking step towards the house.
+void step(Zombie& z) {
+    if (isLeftTeam(z.team))
+        z.x = z.x + z.speed;
+    else
+        z.x = z.x - z.speed;
+}
+
+bool cellTaken(const Zombie& z) {
+    return z.lane < kRows && z.column < kColumns && theGame->board[z.team][z.lane][z.column] != 0;
+}
+
+// The first Active plant standing in the zombie's cell, in list order.
+Plant* plantInCell(const Zombie& z) {
+    for (Plant& p : theGame->plants[z.team])
+        if (p.row == z.lane && p.column == z.column && p.state == PlantState::Active) return &p;
+    return nullptr;
+}
+
+void chillCountdown(Zombie& z) {
+    if (z.chillTicks == 0) return;
+    if (--z.chillTicks == 0) {
+        z.chilled = 0;
+        z.speed *= 2;
+    }
+}
+
+// Applies every damage stage that the health has reached, in the type's order.
+void applyThresholds(Zombie& z) {
+    while (!z.damageThresholds.empty() &&
+           static_cast<int>(z.damageThresholds.front()) >= static_cast<int>(z.health)) {
+        const uint16_t value = z.damageThresholds.front();
+        z.onDamageThreshold(value);
+        z.damageThresholds.erase(z.damageThresholds.begin());
+    }
+}
+
+void startEating(Zombie& z) {
+    z.state = ZombieState::Eating;
+    z.puppet->setSequence(2);
+}
+
+// The upper arm keeps a stump sprite; forearm and hand come off as an effect.
+void dropArm(Zombie& z, std::initializer_list<uint8_t> upperArm, uint16_t stump, EffectKind kind) {
+    play(SoundId::LimbsPop, 25, false);
+    SpriteNode* upper = z.puppet->at(upperArm);
+    upper->sprite = stump;
+    hide(upper->child(0));
+    hide(upper->child(0)->child(0));
+    spawn(z, kind);
+}
+
+void dropBodyArm(Zombie& z) {
+    dropArm(z, {0, 0, 4}, 133, EffectKind::ArmDrop);
+}
+
+// The Screendoor's door comes off and both door arms are rebuilt as bare arms.
+void dropDoor(Zombie& z) {
+    spawn(z, EffectKind::ScreendoorDrop);
+    SpriteNode* body = z.puppet->at({0, 0});
+    body->children[4].reset();
+    buildPuppet({screendoorNearArmRows()}, 0, body);
+    body->children[3].reset();
+    buildPuppet({screendoorFarArmRows()}, 0, body);
+    if (z.state == ZombieState::Eating) {
+        body->child(4)->setSequence(2);
+        body->child(3)->setSequence(2);
+    }
+    z.hasArmor = 0;
+}
+
+// The newspaper is torn away and its reader stands still in a rage until the rage effects end.
+void loseNewspaper(Zombie& z) {
+    SpriteNode* paperback = z.puppet->at({0, 1, 0, 0, 0});
+    hide(paperback);
+    hide(paperback->child(1));
+    paperback->child(0)->sprite = 188;
+    z.puppet->at({0, 1, 1, 0, 0})->sprite = 189;
+    SpriteNode* head = z.puppet->at({0, 1, 2});
+    head->sprite = 199;
+    hide(head->child(2));
+    hide(head->child(3));
+    spawn(z, EffectKind::NewspaperDrop);
+    z.hasArmor = 0;
+    spawn(z, EffectKind::NewspaperRage);
+    z.speed = 0;
+    play(SoundId::NewspaperRip, 25, false);
+    play(SoundId::NewspaperRarrgh, 40, true);
+}
+
+// The zombie passes a portal: a new zombie of its type and health waits at the partner's
+// entry edge as the partner's next release. The caller removes this record from its list.
+void transfer(Zombie& z, Plant& portal) {
+    play(SoundId::Portal, 75, true);
+    portal.bitten();
+    theGame->effects[z.team].push_back(
+        Effect(static_cast<uint8_t>(EffectKind::PortalSwirl), &portal));
+
+    const uint8_t partner = portal.partnerTeam;
+    Team& to = theGame->teams[partner];
+    const uint16_t next = to.released;
+    to.wavesDone = 0;
+    for (Zombie& other : theGame->zombies[partner])
+        if (other.id >= next) ++other.id;
+
+    Zombie arrival(z.type, next);
+    arrival.place(static_cast<int16_t>(z.lane), 0, partner);
+    arrival.activate();
+    arrival.health = z.health;
+    // Last: the append may move the partner's list, and nothing of `z` is touched after it.
+    theGame->zombies[partner].push_back(std::move(arrival));
+}
+
+// The zombie has just entered a new column: it steps on, eats, vaults or passes a portal.
+// Returns true when it passed a portal.
+bool meetCell(Zombie& z) {
+    if (!cellTaken(z)) {
+        step(z);
+        return false;
+    }
+    Plant* plant = plantInCell(z);
+    if (!plant) { // still being planted
+        startEating(z);
+        step(z);
+        return false;
+    }
+    const auto plantType = static_cast<PlantType>(plant->type);
+    if (isType(z, ZombieType::Polevault) && !z.hasJumped && plantType != PlantType::TallNut &&
+        plantType != PlantType::Portal) {
+        z.jump();
+        step(z);
+        return false;
+    }
+    if (plantType == PlantType::Portal) {
+        if (within(z, z.column, 30)) {
+            transfer(z, *plant);
+            return true;
+        }
+        ++z.column; // not in the portal's cell yet
+        step(z);
+        return false;
+    }
+    startEating(z);
+    step(z);
+    return false;
+}
+
+void reachHouse(Zombie& z) {
+    z.state = ZombieState::Invading;
+    z.puppet->setSequence(3);
+    addScore(z.team, -10);
+    z.wanderX = static_cast<float>(std::rand() % 292 - 173);
+    z.wanderY = static_cast<float>(std::rand() % 620 - 333);
+}
+
+UpdateResult walk(Zombie& z) {
+    if (z.jumpTicks != 0) {
+        z.jump();
+        return UpdateResult::Stayed;
+    }
+    if (z.dyingTicks != 0) {
+        z.die();
+        return UpdateResult::Stayed;
+    }
+    chillCountdown(z);
+    applyThresholds(z);
+    if (z.health <= 0) z.die();
+
+    if (z.column == 0) {
+        reachHouse(z);
+        step(z);
+    } else if (within(z, z.column - 1, 60)) {
+        --z.column;
+        if (meetCell(z)) return UpdateResult::Transferred;
+    } else {
+        if (isType(z, ZombieType::Yeti) && z.column <= 7 && !z.hasJumped) z.jump();
+        step(z);
+    }
+    z.puppet->animate();
     return UpdateResult::Stayed;
 }
-void Zombie::hit(const Effect&) {}
-void Zombie::onDamageThreshold(uint16_t) {}
-void Zombie::jump() {}
-void Zombie::die() {}
+
+void eat(Zombie& z) {
+    if (z.dyingTicks != 0) {
+        z.die();
+        return;
+    }
+    chillCountdown(z);
+    applyThresholds(z);
+    if (z.health <= 0) z.die();
+    if (!cellTaken(z)) {
+        z.state = ZombieState::Walking;
+        z.puppet->setSequence(1);
+    }
+    ++z.biteTicks;
+    if (z.biteTicks > kBitePeriod) {
+        if (Plant* plant = plantInCell(z)) {
+            plant->bitten();
+            play(static_cast<SoundId>(static_cast<uint16_t>(SoundId::Chomp) +
+                                      Zombie::biteSoundIndex),
+                 25, false);
+            Zombie::biteSoundIndex = static_cast<uint16_t>((Zombie::biteSoundIndex + 1) % 3);
+            z.biteTicks = 0;
+        }
+    }
+    z.puppet->animate();
+}
+
+// Moves v by d towards target.
+void approach(float& v, float target, float d) {
+    v = v > target ? v - d : v + d;
+}
+
+void invade(Zombie& z) {
+    chillCountdown(z);
+    const float d = z.speed;
+    if (std::fabs(z.x - z.wanderX) >= d) {
+        approach(z.x, z.wanderX, d);
+        if (std::fabs(z.y - z.wanderY) >= d) approach(z.y, z.wanderY, d);
+    } else if (std::fabs(z.y - z.wanderY) >= d) {
+        approach(z.y, z.wanderY, d);
+    } else {
+        z.state = ZombieState::Arrived;
+    }
+    z.puppet->animate();
+}
+
+void vault(Zombie& z) {
+    if (z.jumpTicks == 0) {
+        z.puppet->setSequence(4);
+        play(SoundId::Polevault, 40, true);
+        z.jumpTicks = 1;
+        return;
+    }
+    z.puppet->animate();
+    const auto n = static_cast<uint16_t>(z.jumpTicks + 1);
+    z.jumpTicks = n;
+    z.x = z.x + (columnX(z.team, z.column - 1) - columnX(z.team, z.column)) / 60;
+    z.y = n <= kJumpTicks / 2 ? z.y + 3 : z.y - 3;
+    if (n < kJumpTicks) return;
+
+    z.jumpTicks = 0;
+    z.hasJumped = 1;
+    z.speed = kZombieSpeed[static_cast<int>(ZombieType::Regular)];
+    SpriteNode* farUpperArm = z.puppet->at({0, 0, 0, 1});
+    hide(farUpperArm->at({0, 0, 0}));
+    hide(farUpperArm->at({0, 0, 1}));
+    // Without the pole the farther arm hangs down and swings.
+    const struct {
+        uint8_t record;
+        float end, step;
+    } swings[] = {{1, 115, -0.5f}, {2, 100, -2}};
+    for (const auto& s : swings) {
+        NodeMotion& m = farUpperArm->motions[s.record];
+        m.rotationStart = 130;
+        m.rotationEnd = s.end;
+        m.rotationStep = s.step;
+        m.pivot = PivotMode::TopCenter;
+        m.xStart = -12;
+        m.xEnd = -12;
+        m.xStep = 0;
+    }
+    z.puppet->setSequence(1);
+}
+
+void leap(Zombie& z) {
+    if (z.jumpTicks == 0) {
+        z.puppet->setSequence(4);
+        play(SoundId::LowGroan, 100, true);
+        z.jumpTicks = 1;
+        return;
+    }
+    z.puppet->animate();
+    const auto n = static_cast<uint16_t>(z.jumpTicks + 1);
+    z.jumpTicks = n;
+    z.y = n <= kJumpTicks / 2 ? z.y + 6 : z.y - 6;
+    if (n < kJumpTicks) return;
+
+    z.jumpTicks = 0;
+    z.hasJumped = 1;
+    z.puppet->setSequence(1);
+    play(SoundId::DoomShroom, 75, true);
+    spawn(z, EffectKind::StompWave);
+}
+
+// Hides the head of a dying zombie and drops it as an effect.
+void dropHead(Zombie& z) {
+    SpriteNode* root = z.puppet.get();
+    switch (static_cast<ZombieType>(z.type)) {
+    case ZombieType::Polevault: {
+        SpriteNode* head = root->at({0, 0, 0, 0});
+        hide(head);
+        hide(head->child(0));
+        hide(head->child(1));
+        spawn(z, EffectKind::PolevaultHeadDrop);
+        break;
+    }
+    case ZombieType::Newspaper: {
+        SpriteNode* head = root->at({0, 1, 2});
+        hide(head);
+        for (uint8_t i = 0; i < 5; ++i) hide(head->child(i));
+        spawn(z, EffectKind::NewspaperHeadDrop);
+        break;
+    }
+    case ZombieType::Football: {
+        SpriteNode* head = root->at({0, 2, 1});
+        hide(head);
+        hide(head->child(1));
+        spawn(z, EffectKind::FootballHeadDrop);
+        break;
+    }
+    case ZombieType::Yeti: {
+        SpriteNode* head = root->at({0, 0});
+        hide(head);
+        hide(head->child(0));
+        spawn(z, EffectKind::YetiHeadDrop);
+        break;
+    }
+    default: {
+        SpriteNode* head = root->at({0, 0, 2});
+        SpriteNode* jaw = head->child(1);
+        hide(head);
+        hide(head->child(0));
+        hide(jaw);
+        if (jaw->childCount == 1) hide(jaw->child(0));
+        spawn(z, EffectKind::HeadDrop);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+UpdateResult Zombie::update() {
+    switch (state) {
+    case ZombieState::Walking:
+        return walk(*this);
+    case ZombieState::Eating:
+        eat(*this);
+        break;
+    case ZombieState::Invading:
+        invade(*this);
+        break;
+    default:
+        puppet->animate();
+        break;
+    }
+    return UpdateResult::Stayed;
+}
+
+void Zombie::hit(const Effect& effect) {
+    if (effect.kind == static_cast<uint8_t>(EffectKind::Bite)) {
+        // A chomper swallows a living zombie whole; a dying one is left alone.
+        if (health > 0) {
+            health = 0;
+            lane = kLaneRemoved;
+            state = ZombieState::Gone;
+            addScore(team, 5);
+        }
+        return;
+    }
+
+    health = static_cast<int16_t>(health - 1);
+    switch (static_cast<ZombieType>(type)) {
+    case ZombieType::Conehead:
+        play(SoundId::Splat, 25, false);
+        if (hasArmor) play(SoundId::PlasticHit, 25, false);
+        break;
+    case ZombieType::Buckethead:
+        play(hasArmor ? SoundId::ShieldHit : SoundId::Splat, 25, false);
+        break;
+    case ZombieType::Screendoor:
+        play(SoundId::Splat, 25, false);
+        if (hasArmor) play(SoundId::ShieldHit2, 25, false);
+        break;
+    case ZombieType::Football:
+        play(SoundId::PlasticHit2, 25, false);
+        break;
+    default:
+        play(SoundId::Splat, 25, false);
+        break;
+    }
+
+    // The door shields a Screendoor from the cold.
+    const bool shielded = isType(*this, ZombieType::Screendoor) && hasArmor;
+    if (effect.kind == static_cast<uint8_t>(EffectKind::SnowPea) && !shielded) {
+        if (!chilled) {
+            chilled = 1;
+            speed *= 0.5f;
+            play(SoundId::Frozen, 25, false);
+        }
+        chillTicks = kChillTicks;
+    }
+}
+
+void Zombie::onDamageThreshold(uint16_t value) {
+    switch (static_cast<ZombieType>(type)) {
+    case ZombieType::Regular:
+        if (value == 5) dropBodyArm(*this);
+        break;
+    case ZombieType::Flag:
+        if (value == 5) {
+            dropBodyArm(*this);
+            puppet->at({0, 0, 3, 0, 0, 0})->sprite = 61;
+        }
+        break;
+    case ZombieType::Conehead:
+    case ZombieType::Buckethead: {
+        const bool cone = isType(*this, ZombieType::Conehead);
+        SpriteNode* hat = puppet->at({0, 0, 2, 2});
+        if (value == (cone ? 21 : 46)) {
+            hat->sprite = cone ? 4 : 1;
+        } else if (value == (cone ? 15 : 28)) {
+            hat->sprite = cone ? 5 : 2;
+        } else if (value == 10) {
+            hide(hat);
+            spawn(*this, cone ? EffectKind::ConeDrop : EffectKind::BucketDrop);
+            hasArmor = 0;
+        } else if (value == 5) {
+            dropBodyArm(*this);
+        }
+        break;
+    }
+    case ZombieType::Polevault:
+        if (value == 8) dropArm(*this, {0, 0, 0, 2}, 174, EffectKind::PolevaultArmDrop);
+        break;
+    case ZombieType::Newspaper:
+        if (value == 13) {
+            puppet->at({0, 1, 0, 0, 0, 1})->sprite = 201;
+        } else if (value == 10) {
+            puppet->at({0, 1, 0, 0, 0, 1})->sprite = 202;
+        } else if (value == 8) {
+            loseNewspaper(*this);
+        } else if (value == 4) {
+            dropArm(*this, {0, 1, 1}, 193, EffectKind::NewspaperArmDrop);
+        }
+        break;
+    case ZombieType::Screendoor:
+        if (value == 46) {
+            puppet->at({0, 0, 4, 0})->sprite = 182;
+        } else if (value == 28) {
+            puppet->at({0, 0, 4, 0})->sprite = 183;
+        } else if (value == 10) {
+            dropDoor(*this);
+        } else if (value == 5) {
+            dropBodyArm(*this);
+        }
+        break;
+    case ZombieType::Football:
+        if (value == 56) {
+            puppet->at({0, 2, 1, 0})->sprite = 66;
+        } else if (value == 33) {
+            puppet->at({0, 2, 1, 0})->sprite = 67;
+        } else if (value == 10) {
+            hide(puppet->at({0, 2, 1, 0}));
+            spawn(*this, EffectKind::HelmetDrop);
+        } else if (value == 5) {
+            dropArm(*this, {0, 2, 0}, 73, EffectKind::FootballArmDrop);
+        }
+        break;
+    case ZombieType::Yeti:
+        if (value == 23) dropArm(*this, {0, 2}, 149, EffectKind::YetiArmDrop);
+        break;
+    default: // Dancing loses nothing
+        break;
+    }
+}
+
+void Zombie::jump() {
+    if (isType(*this, ZombieType::Polevault))
+        vault(*this);
+    else if (isType(*this, ZombieType::Yeti))
+        leap(*this);
+}
+
+void Zombie::die() {
+    if (dyingTicks == 0) {
+        dyingTicks = 1;
+        play(SoundId::LimbsPop, 25, false);
+        addScore(team, 5);
+        dropHead(*this);
+        return;
+    }
+    puppet->animate();
+    ++dyingTicks;
+    if (dyingTicks >= kDeathTicks) {
+        state = ZombieState::Gone;
+        lane = kLaneRemoved;
+    }
+}
