@@ -1,8 +1,171 @@
 // Plant behaviour during a match: shots, bites, planting, damage and death.
 #include "entities/Plant.h"
 
-void Plant::update() { puppet->animate(); }
-void Plant::act() {}
-void Plant::plantingTick() {}
-void Plant::bitten() { --health; }
-void Plant::onDamageThreshold(uint16_t) {}
+#include "entities/Effect.h"
+#include "entities/Zombie.h"
+#include "match/Game.h"
+
+namespace {
+
+// The action releases its shot or bite on this tick of its counter.
+constexpr uint16_t kReleaseTick = 20;
+// A Chomper that caught a zombie chews this long before it can bite again.
+constexpr uint16_t kChewTicks = 2000;
+// A run-time planting ends when its counter would reach this.
+constexpr uint16_t kPlantingTicks = 60;
+// The Chomper's catch nodes show these Zombies-sheet sprites while it chews.
+constexpr uint16_t kCaughtSprite1 = 116;
+constexpr uint16_t kCaughtSprite2 = 115;
+
+bool isShooter(uint8_t type) {
+    return type <= static_cast<uint8_t>(PlantType::SnowPea);
+}
+bool isNut(uint8_t type) {
+    return type == static_cast<uint8_t>(PlantType::WallNut) ||
+           type == static_cast<uint8_t>(PlantType::TallNut);
+}
+bool is(uint8_t type, PlantType t) {
+    return type == static_cast<uint8_t>(t);
+}
+
+// The Chomper's two catch nodes, under the mouth.
+SpriteNode* catch1(SpriteNode& root) {
+    return root.at({0, 0, 0, 4, 0, 0});
+}
+SpriteNode* catch2(SpriteNode& root) {
+    return root.at({0, 0, 0, 4, 0, 0, 0});
+}
+
+} // namespace
+
+void Plant::update() {
+    if (plantingTicks != 0) {
+        plantingTick();
+        return;
+    }
+    if (state != PlantState::Active) {
+        puppet->animate();
+        return;
+    }
+
+    if (actionTicks != 0) {
+        act();
+    } else if (cooldown != 0) {
+        --cooldown;
+        if (cooldown == 0 && is(type, PlantType::Chomper) && hit) {
+            // The chewing is over: the mouth is empty again.
+            catch1(*puppet)->sprite = kHiddenSprite;
+            catch2(*puppet)->sprite = kHiddenSprite;
+            puppet->setSequence(0);
+            hit = scored = 0;
+        }
+    }
+
+    while (!damageThresholds.empty() &&
+           static_cast<int>(damageThresholds.front()) >= static_cast<int>(health)) {
+        onDamageThreshold(damageThresholds.front());
+        damageThresholds.erase(damageThresholds.begin());
+    }
+
+    if (health <= 0) {
+        if (!is(type, PlantType::Portal)) theGame->playSound(SoundId::Gulp, 50, true);
+        state = PlantState::Dead;
+        if (team < kTeams && row < kRows && column < kColumns)
+            theGame->board[team][row][column] = 0;
+        row = column = kRowDead;
+    }
+
+    puppet->animate();
+}
+
+void Plant::act() {
+    if (state != PlantState::Active) return;
+    if (!isShooter(type) && !is(type, PlantType::Chomper)) return;
+
+    if (actionTicks == 0) {
+        puppet->setSequence(2);
+        actionTicks = 1;
+        return;
+    }
+    ++actionTicks;
+    if (actionTicks != kReleaseTick) return;
+
+    if (isShooter(type)) {
+        const EffectKind kind =
+            is(type, PlantType::SnowPea) ? EffectKind::SnowPea : EffectKind::Pea;
+        theGame->effects[team].emplace_back(static_cast<uint8_t>(kind), this);
+        theGame->playSound(SoundId::Throw, 25, false);
+        actionTicks = 0;
+        puppet->setSequence(0);
+        return;
+    }
+
+    // The Chomper bites the first zombie of its lane in its own cell or the next one out.
+    actionTicks = 0;
+    hit = scored = 0;
+    Zombie* target = nullptr;
+    for (Zombie& z : theGame->zombies[team]) {
+        if (z.lane == row && (z.column == column || z.column == column + 1)) {
+            target = &z;
+            break;
+        }
+    }
+    if (!target) {
+        puppet->setSequence(0);
+        return;
+    }
+    hit = scored = 1;
+    {
+        const Effect bite(static_cast<uint8_t>(EffectKind::Bite), this);
+        target->hit(bite);
+    }
+    theGame->playSound(SoundId::BigChomp, 25, true);
+    puppet->setSequence(3);
+    catch1(*puppet)->sprite = kCaughtSprite1;
+    catch2(*puppet)->sprite = kCaughtSprite2;
+    cooldown = kChewTicks;
+}
+
+void Plant::onDamageThreshold(uint16_t value) {
+    if (!isNut(type)) return;
+    // The body shows the next damaged look at each of the type's two thresholds.
+    const int16_t* thresholds = kPlantDamageThresholds[type];
+    const uint16_t intact = is(type, PlantType::WallNut) ? 200 : 195;
+    SpriteNode* body = puppet->child(0);
+    if (value == static_cast<uint16_t>(thresholds[0])) body->sprite = intact + 1;
+    theGame->effects[team].emplace_back(static_cast<uint8_t>(EffectKind::NutChunks), this);
+    if (value == static_cast<uint16_t>(thresholds[1])) body->sprite = intact + 2;
+    theGame->effects[team].emplace_back(static_cast<uint8_t>(EffectKind::NutChunks), this);
+}
+
+void Plant::bitten() {
+    --health;
+    if (!isNut(type)) return;
+    theGame->effects[team].emplace_back(static_cast<uint8_t>(EffectKind::NutCrumbs), this);
+    // The first bite stops the idle sway for good; every bite restarts the puppet.
+    NodeMotion& idle = puppet->child(0)->motions[0];
+    idle.rotationStep = 0;
+    idle.scaleYStep = 0;
+    puppet->setSequence(0);
+}
+
+void Plant::plantingTick() {
+    if (plantingTicks == 0) {
+        // A plant moved from the board leaves a marker at its old cell.
+        if (state != PlantState::Selected) {
+            theGame->effects[team].emplace_back(static_cast<uint8_t>(EffectKind::PlantingMarker),
+                                                this);
+            theGame->playSound(SoundId::Plant, 25, false);
+        }
+        plantingTicks = 1;
+        return;
+    }
+    if (plantingTicks + 1 == kPlantingTicks) {
+        plantingTicks = 0;
+        state = PlantState::Active;
+        theGame->playSound(SoundId::Plant2, 25, false);
+        theGame->effects[team].emplace_back(static_cast<uint8_t>(EffectKind::DirtBurst), this);
+        return;
+    }
+    ++plantingTicks;
+}

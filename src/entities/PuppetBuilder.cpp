@@ -29,6 +29,7 @@ Puppet buildPuppet(std::initializer_list<std::span<const PuppetRow>> tables, uin
                 assert(parent && "puppet row names a parent that was not built before it");
             }
 
+            assert((!parent || row.slot < parent->childCount) && "puppet row slot out of range");
             records.assign(row.records.at, row.records.at + row.records.count);
             auto node = std::make_unique<SpriteNode>(records, phase, row.sheet, row.sprite, row.z,
                                                      row.kids, parent);

@@ -13,20 +13,21 @@
 #include <string_view>
 
 // Fluent constexpr construction of one motion record. Channel setters take (start, end, step)
-// for a moving channel or a single value for a still one.
+// for a moving channel or a single value for a still one; a still channel's end is never read
+// and keeps its default.
 struct M : NodeMotion {
     constexpr M() = default;
     constexpr explicit M(const NodeMotion& m) : NodeMotion(m) {}
 
-    constexpr M rot(float v) const { M m = *this; m.rotationStart = v; m.rotationEnd = v; m.rotationStep = 0; return m; }
+    constexpr M rot(float v) const { M m = *this; m.rotationStart = v; m.rotationStep = 0; return m; }
     constexpr M rot(float a, float b, float s) const { M m = *this; m.rotationStart = a; m.rotationEnd = b; m.rotationStep = s; return m; }
-    constexpr M sx(float v) const { M m = *this; m.scaleXStart = v; m.scaleXEnd = v; m.scaleXStep = 0; return m; }
+    constexpr M sx(float v) const { M m = *this; m.scaleXStart = v; m.scaleXStep = 0; return m; }
     constexpr M sx(float a, float b, float s) const { M m = *this; m.scaleXStart = a; m.scaleXEnd = b; m.scaleXStep = s; return m; }
-    constexpr M x(float v) const { M m = *this; m.xStart = v; m.xEnd = v; m.xStep = 0; return m; }
+    constexpr M x(float v) const { M m = *this; m.xStart = v; m.xStep = 0; return m; }
     constexpr M x(float a, float b, float s) const { M m = *this; m.xStart = a; m.xEnd = b; m.xStep = s; return m; }
-    constexpr M sy(float v) const { M m = *this; m.scaleYStart = v; m.scaleYEnd = v; m.scaleYStep = 0; return m; }
+    constexpr M sy(float v) const { M m = *this; m.scaleYStart = v; m.scaleYStep = 0; return m; }
     constexpr M sy(float a, float b, float s) const { M m = *this; m.scaleYStart = a; m.scaleYEnd = b; m.scaleYStep = s; return m; }
-    constexpr M y(float v) const { M m = *this; m.yStart = v; m.yEnd = v; m.yStep = 0; return m; }
+    constexpr M y(float v) const { M m = *this; m.yStart = v; m.yStep = 0; return m; }
     constexpr M y(float a, float b, float s) const { M m = *this; m.yStart = a; m.yEnd = b; m.yStep = s; return m; }
     constexpr M pivotAt(PivotMode p) const { M m = *this; m.pivot = p; return m; }
 };

@@ -14,7 +14,7 @@ namespace {
 float phasedValue(float start, float step, float end, uint32_t phase) {
     if (step == 0.0f) return start;
     const double q = (static_cast<double>(end) - start) / step;
-    if (std::isnan(q)) return start;
+    if (!std::isfinite(q)) return start;
     double n = std::fmod(std::trunc(q), 4294967296.0);
     if (n < 0) n += 4294967296.0;
     const auto span = static_cast<uint32_t>(n);
@@ -32,6 +32,8 @@ void stepChannel(float& value, float& speed, float start, float end) {
     if (s > std::fabs(end - v) || s > std::fabs(start - v)) speed = -speed;
 }
 
+} // namespace
+
 void pivotPoint(PivotMode mode, float w, float h, float& px, float& py) {
     switch (mode) {
     case PivotMode::TopLeft: px = 0; py = h; break;
@@ -46,12 +48,12 @@ void pivotPoint(PivotMode mode, float w, float h, float& px, float& py) {
     }
 }
 
-} // namespace
-
 SpriteNode::SpriteNode(const std::vector<NodeMotion>& motionList, uint32_t phase, SheetId sheetId,
                        uint16_t spriteIndex, uint32_t depth, uint8_t kids, SpriteNode* parentNode)
     : motions(motionList), sprite(spriteIndex), z(depth), sheet(sheetId), parent(parentNode),
       children(kids), childCount(kids) {
+    // A node always has a record for sequence 0.
+    if (motions.empty()) motions.emplace_back();
     const NodeMotion& m = motions.front();
     pivot = m.pivot;
     rotationSpeed = m.rotationStep;
@@ -75,7 +77,8 @@ void SpriteNode::animate() {
     stepChannel(scaleX, scaleXSpeed, m.scaleXStart, m.scaleXEnd);
     stepChannel(y, ySpeed, m.yStart, m.yEnd);
     stepChannel(scaleY, scaleYSpeed, m.scaleYStart, m.scaleYEnd);
-    for (const Puppet& child : children) child->animate();
+    for (const Puppet& child : children)
+        if (child) child->animate();
 }
 
 void SpriteNode::setSequence(uint8_t n) {
@@ -94,7 +97,8 @@ void SpriteNode::setSequence(uint8_t n) {
         rotationSpeed = m.rotationStep;
         pivot = m.pivot;
     }
-    for (const Puppet& child : children) child->setSequence(n);
+    for (const Puppet& child : children)
+        if (child) child->setSequence(n);
 }
 
 void SpriteNode::draw() const {
@@ -122,7 +126,8 @@ void SpriteNode::draw() const {
         glVertex3f(0.0f, h, depth);
         glEnd();
     }
-    for (const Puppet& child : children) child->draw();
+    for (const Puppet& child : children)
+        if (child) child->draw();
     glPopMatrix();
 }
 

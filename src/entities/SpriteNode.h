@@ -34,6 +34,10 @@ struct NodeMotion {
 
 class SpriteNode;
 
+// The point of a w x h quad (origin bottom-left, y up) about which a node with this pivot
+// turns; values outside the named modes turn about the centre.
+void pivotPoint(PivotMode mode, float w, float h, float& px, float& py);
+
 // The owning handle of a puppet tree: move-only, released once.
 using Puppet = std::unique_ptr<SpriteNode>;
 
