@@ -14,10 +14,17 @@ void Game::handleKey(sf::Keyboard::Key key) {
     case sf::Keyboard::Return:
         if (state == GameState::Title) state = GameState::ZoomIn;
         break;
-    case sf::Keyboard::E: state = GameState::Over; break;
-    case sf::Keyboard::R: restart(); break;
+    case sf::Keyboard::E:
+        state = GameState::Over;
+        break;
+    case sf::Keyboard::R:
+        restart();
+        break;
     case sf::Keyboard::Q:
-    case sf::Keyboard::Escape: window.close(); break;
-    default: break;
+    case sf::Keyboard::Escape:
+        window.close();
+        break;
+    default:
+        break;
     }
 }

@@ -21,7 +21,9 @@ constexpr float kScoreOriginY[4] = {435, -479, 435, -479};
 constexpr float kScoreAdvance = 36;
 constexpr int kMinusGlyph = 10;
 
-inline int clampScore(int score) { return std::clamp(score, -99, 999); }
+inline int clampScore(int score) {
+    return std::clamp(score, -99, 999);
+}
 
 // Glyph of each of the three character slots: a digit, the minus sign or nothing.
 inline std::array<int, 3> scoreGlyphs(int score) {
@@ -85,8 +87,15 @@ constexpr int kNameLength = 8;
 
 // The name in its 8-character field; a longer name keeps its first 8 characters.
 inline std::array<char, kNameLength + 1> nameField(const char* name, int team) {
+    // As "%8s" (left teams) or "%-8s" (right teams) printed into 9 bytes.
     std::array<char, kNameLength + 1> field{};
-    std::snprintf(field.data(), field.size(), team < 2 ? "%8s" : "%-8s", name);
+    int length = 0;
+    while (length < kNameLength && name[length] != '\0') ++length;
+    const int pad = kNameLength - length;
+    const int start = team < 2 ? pad : 0;
+    field.fill(' ');
+    for (int i = 0; i < length; ++i) field[start + i] = name[i];
+    field[kNameLength] = '\0';
     return field;
 }
 
@@ -137,4 +146,6 @@ inline NameLayout layoutName(const char* name, int team) {
 
 // Index in kMusicFiles of a level's match music. Level 0 plays the title music, levels 1 to
 // 5 their own tunes; higher levels cycle through the five match tunes (6 plays main1).
-inline int mainMusicIndex(int level) { return level > 5 ? (level - 1) % 5 + 1 : level; }
+inline int mainMusicIndex(int level) {
+    return level > 5 ? (level - 1) % 5 + 1 : level;
+}

@@ -11,8 +11,7 @@
 // setBuffer stops a voice that is still playing. Returns whether the sound was started.
 // Voices is an indexable container of them (std::array).
 template <class Voices, class Buffer>
-bool playOnRing(Voices& voices, uint16_t& next, const Buffer& buffer, uint8_t volume,
-                bool force) {
+bool playOnRing(Voices& voices, uint16_t& next, const Buffer& buffer, uint8_t volume, bool force) {
     auto& voice = voices[next];
     if (voice.getStatus() != sf::SoundSource::Stopped && !force) return false;
     voice.setBuffer(buffer);
