@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,6 +139,98 @@ TEST(ZombiePuppet, BehaviourReachesTheRightNodesByPath) {
             node = node->children[slot].get();
         }
         EXPECT_EQ(node->sprite, c.sprite) << "type " << int(c.type);
+    }
+}
+
+// Span counts of every moving channel of record 0, by node path: catches a mistyped bound or
+// step anywhere in the tables (the phase rule depends on them).
+using SpanList = std::map<std::string, uint32_t>;
+
+void collectSpans(const SpriteNode& node, const std::string& path, SpanList& out) {
+    const NodeMotion& m = node.motions[0];
+    const auto add = [&](char channel, float start, float end, float step) {
+        if (step == 0) return;
+        const double q = std::trunc((static_cast<double>(end) - start) / step);
+        out[path + ":" + channel] = static_cast<uint32_t>(static_cast<int64_t>(q));
+    };
+    add('r', m.rotationStart, m.rotationEnd, m.rotationStep);
+    add('x', m.xStart, m.xEnd, m.xStep);
+    add('X', m.scaleXStart, m.scaleXEnd, m.scaleXStep);
+    add('y', m.yStart, m.yEnd, m.yStep);
+    add('Y', m.scaleYStart, m.scaleYEnd, m.scaleYStep);
+    for (uint8_t i = 0; i < node.childCount; ++i)
+        collectSpans(*node.children[i], path + std::to_string(i), out);
+}
+
+TEST(ZombiePuppet, SpanCountsOfEveryMovingChannel) {
+    const SpanList commonBody = {{"0:r", 39},    {"01:r", 39},  {"010:r", 39}, {"10:r", 40},
+                                 {"00:r", 99},   {"000:r", 66}, {"002:r", 68}, {"0020:r", 20},
+                                 {"0021:r", 79}, {"003:r", 71}, {"004:r", 99}};
+    SpanList flag = commonBody;
+    flag["0:r"] = 59;
+    flag["00:r"] = 100;
+    flag.erase("003:r");
+    SpanList screendoor = commonBody;
+    screendoor["00:r"] = 100;
+    screendoor.erase("003:r");
+    screendoor["0040:r"] = 99;
+    const struct {
+        ZombieType type;
+        SpanList spans;
+    } cases[] = {
+        {ZombieType::Regular, commonBody},
+        {ZombieType::Conehead, commonBody},
+        {ZombieType::Buckethead, commonBody},
+        {ZombieType::Dancing, commonBody},
+        {ZombieType::Flag, flag},
+        {ZombieType::Screendoor, screendoor},
+        {ZombieType::Polevault,
+         {{"0:r", 39},
+          {"01:r", 39},
+          {"10:r", 40},
+          {"11:r", 40},
+          {"00:r", 99},
+          {"0000:r", 68},
+          {"00000:y", 39},
+          {"00001:r", 79},
+          {"0001000:r", 14},
+          {"0001001:r", 14},
+          {"0002:r", 99}}},
+        {ZombieType::Newspaper,
+         {{"0:y", 46},
+          {"000:r", 46},
+          {"000:y", 46},
+          {"001:r", 46},
+          {"001:y", 46},
+          {"010:r", 49},
+          {"010001:y", 50},
+          {"011:r", 50},
+          {"012:r", 49},
+          {"0120:r", 39},
+          {"0121:r", 34},
+          {"0124:r", 46}}},
+        {ZombieType::Football,
+         {{"0:r", 40},
+          {"0:y", 40},
+          {"00:r", 40},
+          {"000:r", 40},
+          {"01:r", 40},
+          {"010:r", 40},
+          {"020:r", 22},
+          {"021:r", 73},
+          {"0210:r", 67},
+          {"0211:r", 79},
+          {"031:r", 22}}},
+        {ZombieType::Yeti,
+         {{"0:y", 24}, {"000:y", 25}, {"010:r", 24}, {"020:r", 24}, {"03:y", 24}, {"04:y", 24}}},
+    };
+    for (const auto& c : cases) {
+        std::srand(seedWithSecondDraw(false));
+        std::rand();
+        Puppet root = buildZombiePuppet(t(c.type), 0);
+        SpanList spans;
+        collectSpans(*root, "", spans);
+        EXPECT_EQ(spans, c.spans) << "type " << int(c.type);
     }
 }
 
