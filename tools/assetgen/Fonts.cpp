@@ -158,19 +158,18 @@ const char* const kSmall[26] = {
     "M0 60 L0.52 4 M1 60 L0.3 -24",                                                       // y
     "M0 60 L1 60 L0 0 L1 0",                                                              // z
 };
-const char* const kDigits[10] =
-    {
-        "A0.5 45 0.5 45 0 360",                                        // 0
-        "M0.18 72 L0.62 90 L0.62 0",                                            // 1
-        "M0.04 68 C0.08 98 0.95 98 0.95 66 C0.95 40 0.05 30 0 0 L1 0", // 2
-        "M0.05 78 C0.2 98 0.95 96 0.92 70 C0.9 52 0.6 48 0.4 48 C0.72 48 1 40 1 24 C1 -6 0.15 -6 0 "
-        "12",                                                              // 3
-        "M0.75 0 L0.75 90 L0 26 L1 26",                                    // 4
-        "M0.95 90 L0.12 90 L0.06 50 C0.3 64 1 62 1 28 C1 -6 0.15 -6 0 12", // 5
-        "M0.88 86 C0.4 98 0 72 0 29 R0.5 29 0.5 29 180 540",               // 6
-        "M0 90 L1 90 L0.35 0",                                             // 7
-        "A0.5 68 0.42 22 0 360 A0.5 24 0.5 24 0 360",                      // 8
-        "A0.5 61 0.5 29 0 360 M1 61 C1 20 0.6 -5 0.1 2",                   // 9
+const char* const kDigits[10] = {
+    "A0.5 45 0.5 45 0 360",                                        // 0
+    "M0.18 72 L0.62 90 L0.62 0",                                   // 1
+    "M0.04 68 C0.08 98 0.95 98 0.95 66 C0.95 40 0.05 30 0 0 L1 0", // 2
+    "M0.05 78 C0.2 98 0.95 96 0.92 70 C0.9 52 0.6 48 0.4 48 C0.72 48 1 40 1 24 C1 -6 0.15 -6 0 "
+    "12",                                                              // 3
+    "M0.75 0 L0.75 90 L0 26 L1 26",                                    // 4
+    "M0.95 90 L0.12 90 L0.06 50 C0.3 64 1 62 1 28 C1 -6 0.15 -6 0 12", // 5
+    "M0.88 86 C0.4 98 0 72 0 29 R0.5 29 0.5 29 180 540",               // 6
+    "M0 90 L1 90 L0.35 0",                                             // 7
+    "A0.5 68 0.42 22 0 360 A0.5 24 0.5 24 0 360",                      // 8
+    "A0.5 61 0.5 29 0 360 M1 61 C1 20 0.6 -5 0.1 2",                   // 9
 };
 const char* const kMinus = "M0.12 45 L0.88 45";
 
@@ -234,9 +233,14 @@ void traceBar(cairo_t* cr, double x0, double y0, double x1, double y1, double t)
     cairo_close_path(cr);
 }
 
-void traceSegments(cairo_t* cr, unsigned mask) {
+constexpr double kSegmentThickness = 3.8;
+constexpr double kCoreThickness = 1.3;
+constexpr double kDotRadius = 1.9;
+constexpr double kDotCoreRadius = 0.8;
+
+void traceSegments(cairo_t* cr, unsigned mask, double t = kSegmentThickness) {
     constexpr double left = 4.6, right = 20.4, top = 4.6, mid = 18, bottom = 31.4;
-    constexpr double t = 3.8, gap = 0.9;
+    constexpr double gap = 0.9;
     if (mask & 1) traceBar(cr, left + gap, top, right - gap, top, t);
     if (mask & 2) traceBar(cr, right, top + gap, right, mid - gap, t);
     if (mask & 4) traceBar(cr, right, mid + gap, right, bottom - gap, t);
@@ -251,22 +255,28 @@ void traceDot(cairo_t* cr, double x, double y, double radius) {
     cairo_arc(cr, x + kClockSlant * (kClockMidY - y), y, radius, 0, 2 * std::numbers::pi);
 }
 
-void traceSeparator(cairo_t* cr, bool colon) {
+void traceSeparator(cairo_t* cr, bool colon, double radius = kDotRadius) {
     if (colon) {
-        traceDot(cr, 2.5, 11.5, 1.9);
-        traceDot(cr, 2.5, 24.5, 1.9);
+        traceDot(cr, 2.5, 11.5, radius);
+        traceDot(cr, 2.5, 24.5, radius);
     } else {
-        traceDot(cr, 2.5, 31.4, 1.9);
+        traceDot(cr, 2.5, 31.4, radius);
     }
 }
 
-// Lit clock shapes: a soft red rim around the solid segment.
+// Lit clock shapes: a soft red rim around the solid segment (the current path), then a
+// hot core line along its middle.
 void paintLit(cairo_t* cr) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_source_rgba(cr, 1.0, 0.25, 0.15, 0.55);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke_preserve(cr);
     cairo_set_source_rgb(cr, 1.0, 0.22, 0.14);
+    cairo_fill(cr);
+}
+
+void paintCore(cairo_t* cr) {
+    cairo_set_source_rgb(cr, 1.0, 0.62, 0.48);
     cairo_fill(cr);
 }
 
@@ -310,6 +320,8 @@ bool drawRedFont(Sheet& sheet) {
         cairo_new_path(cr);
         traceSegments(cr, clockDigitMask(d));
         paintLit(cr);
+        traceSegments(cr, clockDigitMask(d), kCoreThickness);
+        paintCore(cr);
         sheet.restore();
     }
     for (int s = 0; s < 2; ++s) {
@@ -317,6 +329,8 @@ bool drawRedFont(Sheet& sheet) {
         cairo_new_path(cr);
         traceSeparator(cr, s == 0);
         paintLit(cr);
+        traceSeparator(cr, s == 0, kDotCoreRadius);
+        paintCore(cr);
         sheet.restore();
     }
     return true;
