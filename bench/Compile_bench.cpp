@@ -1,0 +1,167 @@
+// Compile times: four team files of 255 statements each and a wave of 1000 zombies, the work
+// of a match reset (and of every restart).
+#include "match/Game.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const char* const kTypes[] = {"pea", "double", "quad", "snow", "chomper", "nut", "tall", "portal"};
+const char* const kConditions[] = {"ready", "alive",   "dead",   "damage", "eaten", "hit",
+                                   "score", "winning", "losing", "empty",  "passed"};
+
+// 24 plants, a dozen initial placements, then 255 statements of every form.
+std::string teamFile() {
+    std::string text = "# benchmark team\n";
+    for (int i = 1; i <= 24; ++i)
+        text += "select p" + std::to_string(i) + "." + kTypes[i % 8] + "\n";
+    for (int i = 1; i <= 12; ++i)
+        text += "place p" + std::to_string(i) + " " + std::to_string(1 + i % 5) + ", " +
+                std::to_string(2 + i / 5) + "\n";
+    text += "start: if not p1.empty, fire p1\n";
+    for (int s = 1; s < 255; ++s) {
+        const std::string p = "p" + std::to_string(1 + s % 24);
+        const std::string c = kConditions[s % 11];
+        switch (s % 6) {
+        case 0:
+            text += "l" + std::to_string(s) + ": if " + p + "." + c + ", fire " + p + "\n";
+            break;
+        case 1:
+            text += "if not " + p + "." + c + ", shoot " + p + "\n";
+            break;
+        case 2:
+            text += "if " + c + ", move " + p + " " + std::to_string(1 + s % 5) + ", 9\n";
+            break;
+        case 3:
+            text += "if not " + c + ", goto " +
+                    (s == 3 ? std::string("start") : "l" + std::to_string(s - 3)) + "\n";
+            break;
+        case 4:
+            text += "use " + p + " 2, 3\n";
+            break;
+        default:
+            text += "bite " + p + "\n";
+            break;
+        }
+    }
+    return text;
+}
+
+// 1000 zombies of every type in lanes 0 to 4.
+std::string zombieFile() {
+    const char* const types[] = {"zombie", "flag",   "cone", "pole",  "bucket",
+                                 "news",   "screen", "foot", "dance", "yeti"};
+    std::string text = "budget 65535\nday 3\ntime 300000\n";
+    for (int k = 0; k < 10; ++k) {
+        text += std::string("select ") + types[k] + " 100\n";
+        for (int i = 0; i < 100; ++i)
+            text += "place " + std::to_string((k + i) % 5) + ", " + std::to_string(i * 37 % 4000) +
+                    "\n";
+    }
+    return text;
+}
+
+std::string writeScratch(const std::string& dir, const char* name, const std::string& text) {
+    const std::string path = dir + "/" + name;
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+    return path;
+}
+
+struct Files {
+    std::string dir, zombies, teams[4];
+    Files() {
+        char name[] = "/tmp/quorvine-bench-XXXXXX";
+        dir = mkdtemp(name);
+        zombies = writeScratch(dir, "wave.zom", zombieFile());
+        const char* names[] = {"a.qtm", "b.qtm", "c.qtm", "d.qtm"};
+        for (int t = 0; t < 4; ++t) teams[t] = writeScratch(dir, names[t], teamFile());
+    }
+};
+
+std::unique_ptr<Game> makeGame(Files& f) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    std::string args[] = {"quorvine", "-Z",       f.zombies, f.teams[0],
+                          f.teams[1], f.teams[2], f.teams[3]};
+    char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(),
+                    args[4].data(), args[5].data(), args[6].data(), nullptr};
+    auto game = std::make_unique<Game>(7, argv);
+    theGame = game.get();
+    return game;
+}
+
+void clearLists(Game& g) {
+    for (int t = 0; t < kTeams; ++t) {
+        g.zombies[t].clear();
+        g.plants[t].clear();
+        g.teams[t].program.clear();
+    }
+}
+
+// One match reset's compile work: the wave, then the four team files. Emptying the lists of
+// the previous compile (as a restart does) is timed separately below.
+void BM_CompileMatch(benchmark::State& state) {
+    Files files;
+    auto game = makeGame(files);
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearLists(*game);
+        state.ResumeTiming();
+        game->reset();
+        benchmark::DoNotOptimize(game->teams[3].program.data());
+    }
+    state.counters["zombies"] = static_cast<double>(game->zombies[0].size());
+    state.counters["statements"] = static_cast<double>(game->teams[0].program.size());
+}
+BENCHMARK(BM_CompileMatch)->Unit(benchmark::kMillisecond);
+
+void BM_ClearCompiledMatch(benchmark::State& state) {
+    Files files;
+    auto game = makeGame(files);
+    for (auto _ : state) {
+        state.PauseTiming();
+        game->reset();
+        state.ResumeTiming();
+        clearLists(*game);
+    }
+}
+BENCHMARK(BM_ClearCompiledMatch)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_CompileMatch)->Unit(benchmark::kMillisecond);
+
+void BM_CompileTeams(benchmark::State& state) {
+    Files files;
+    auto game = makeGame(files);
+    for (auto _ : state) {
+        for (int t = 0; t < kTeams; ++t) {
+            game->plants[t].clear();
+            game->teams[t].program.clear();
+        }
+        std::memset(game->board, 0, sizeof game->board);
+        game->budget = 65535;
+        game->compileTeams();
+    }
+}
+BENCHMARK(BM_CompileTeams)->Unit(benchmark::kMillisecond);
+
+void BM_CompileZombies(benchmark::State& state) {
+    Files files;
+    auto game = makeGame(files);
+    for (auto _ : state) {
+        for (auto& wave : game->zombies) wave.clear();
+        game->compileZombies();
+    }
+}
+BENCHMARK(BM_CompileZombies)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// main() comes with the other benchmarks of this executable.
