@@ -17,37 +17,41 @@ const char* const kTypes[] = {"pea", "double", "quad", "snow", "chomper", "nut",
 const char* const kConditions[] = {"ready", "alive",   "dead",   "damage", "eaten", "hit",
                                    "score", "winning", "losing", "empty",  "passed"};
 
+// One formatted line of a script file.
+template <typename... Args> std::string line(const char* format, Args... args) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, args...);
+    return text;
+}
+
 // 24 plants, a dozen initial placements, then 255 statements of every form.
 std::string teamFile() {
     std::string text = "# benchmark team\n";
-    for (int i = 1; i <= 24; ++i)
-        text += "select p" + std::to_string(i) + "." + kTypes[i % 8] + "\n";
-    for (int i = 1; i <= 12; ++i)
-        text += "place p" + std::to_string(i) + " " + std::to_string(1 + i % 5) + ", " +
-                std::to_string(2 + i / 5) + "\n";
+    for (int i = 1; i <= 24; ++i) text += line("select p%d.%s\n", i, kTypes[i % 8]);
+    for (int i = 1; i <= 12; ++i) text += line("place p%d %d, %d\n", i, 1 + i % 5, 2 + i / 5);
     text += "start: if not p1.empty, fire p1\n";
     for (int s = 1; s < 255; ++s) {
-        const std::string p = "p" + std::to_string(1 + s % 24);
-        const std::string c = kConditions[s % 11];
+        const int p = 1 + s % 24;
+        const char* c = kConditions[s % 11];
         switch (s % 6) {
         case 0:
-            text += "l" + std::to_string(s) + ": if " + p + "." + c + ", fire " + p + "\n";
+            text += line("l%d: if p%d.%s, fire p%d\n", s, p, c, p);
             break;
         case 1:
-            text += "if not " + p + "." + c + ", shoot " + p + "\n";
+            text += line("if not p%d.%s, shoot p%d\n", p, c, p);
             break;
         case 2:
-            text += "if " + c + ", move " + p + " " + std::to_string(1 + s % 5) + ", 9\n";
+            text += line("if %s, move p%d %d, 9\n", c, p, 1 + s % 5);
             break;
         case 3:
-            text += "if not " + c + ", goto " +
-                    (s == 3 ? std::string("start") : "l" + std::to_string(s - 3)) + "\n";
+            text += s == 3 ? line("if not %s, goto start\n", c)
+                           : line("if not %s, goto l%d\n", c, s - 3);
             break;
         case 4:
-            text += "use " + p + " 2, 3\n";
+            text += line("use p%d 2, 3\n", p);
             break;
         default:
-            text += "bite " + p + "\n";
+            text += line("bite p%d\n", p);
             break;
         }
     }
@@ -60,10 +64,8 @@ std::string zombieFile() {
                                  "news",   "screen", "foot", "dance", "yeti"};
     std::string text = "budget 65535\nday 3\ntime 300000\n";
     for (int k = 0; k < 10; ++k) {
-        text += std::string("select ") + types[k] + " 100\n";
-        for (int i = 0; i < 100; ++i)
-            text += "place " + std::to_string((k + i) % 5) + ", " + std::to_string(i * 37 % 4000) +
-                    "\n";
+        text += line("select %s 100\n", types[k]);
+        for (int i = 0; i < 100; ++i) text += line("place %d, %d\n", (k + i) % 5, i * 37 % 4000);
     }
     return text;
 }
