@@ -137,8 +137,6 @@ void BM_ClearCompiledMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearCompiledMatch)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_CompileMatch)->Unit(benchmark::kMillisecond);
-
 void BM_CompileTeams(benchmark::State& state) {
     Files files;
     auto game = makeGame(files);
