@@ -1,0 +1,134 @@
+// The Zombies sheet against the zombie puppets: every sprite that a zombie tree, a damage
+// stage or a part coming off a zombie can show has its own rectangle inside the sheet, no two
+// of them share pixels, and the generated image has something visible in each.
+#include "entities/SpriteNode.h"
+#include "entities/Zombie.h"
+#include "media/Assets.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSheetSize = 1216;
+// The alpha test drops texels whose alpha is 0.425 or less: byte 108 and below.
+constexpr int kDroppedAlpha = 108;
+
+// Sprites that later code puts on zombie nodes or on the parts that come off: damage stages,
+// stumps, rage looks, scraps, dropped pieces and the heads' children.
+const uint16_t kSwappedIn[] = {1,   2,   4,   5,   61,  66,  67,  73,  133, 149, 174,
+                               182, 183, 188, 189, 193, 199, 201, 202, 208, 155};
+
+void collect(const SpriteNode& node, bool isRoot, std::set<uint16_t>& out) {
+    if (!isRoot) out.insert(node.sprite);
+    for (const Puppet& child : node.children)
+        if (child) collect(*child, false, out);
+}
+
+// Every sprite shown by a zombie, from the built trees of all ten types plus the swaps.
+std::set<uint16_t> zombieSprites() {
+    std::set<uint16_t> sprites(std::begin(kSwappedIn), std::end(kSwappedIn));
+    for (uint8_t type = 0; type < 10; ++type) {
+        for (unsigned seed : {1u, 2u, 3u}) { // the Regular's jaw varies with a random draw
+            std::srand(seed);
+            Puppet root = buildZombiePuppet(type, 0);
+            collect(*root, true, sprites);
+        }
+    }
+    sprites.erase(kHiddenSprite);
+    return sprites;
+}
+
+bool overlap(const SpriteRect& a, const SpriteRect& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+bool empty(const SpriteRect& r) {
+    return r.x1 <= r.x0 || r.y1 <= r.y0;
+}
+
+TEST(ZombieArt, FixedRowsHold) {
+    auto same = [](const SpriteRect& r, int x0, int y0, int x1, int y1) {
+        return r.x0 == x0 && r.y0 == y0 && r.x1 == x1 && r.y1 == y1;
+    };
+    EXPECT_TRUE(same(kZombieSpriteRects[0], 611, 653, 673, 720));
+    EXPECT_TRUE(same(kZombieSpriteRects[158], 411, 455, 482, 501));
+    EXPECT_TRUE(same(kZombieSpriteRects[159], 1198, 1196, 1199, 1197));
+    EXPECT_TRUE(same(kZombieSpriteRects[160], 927, 1108, 1035, 1111));
+    for (int i : {209, 210, 211}) EXPECT_TRUE(same(kZombieSpriteRects[i], 0, 0, 0, 0)) << i;
+    for (int i = 0; i < 212; ++i) {
+        EXPECT_LE(kZombieSpriteRects[i].x1, 1201) << i;
+        EXPECT_LE(kZombieSpriteRects[i].y1, 1203) << i;
+    }
+    // The vaulting pole's halves are 204 x 7 each.
+    for (int i : {179, 180}) {
+        EXPECT_EQ(kZombieSpriteRects[i].x1 - kZombieSpriteRects[i].x0, 204) << i;
+        EXPECT_EQ(kZombieSpriteRects[i].y1 - kZombieSpriteRects[i].y0, 7) << i;
+    }
+}
+
+// The Chomper shows the far hand and forearm from the Plants image, which keeps this corner
+// free for them.
+TEST(ZombieArt, CaughtArmLiesInTheCornerThePlantsSheetKeepsFree) {
+    for (int i : {115, 116}) {
+        const SpriteRect& r = kZombieSpriteRects[i];
+        EXPECT_FALSE(empty(r)) << i;
+        EXPECT_GE(r.x0, 1040) << i;
+        EXPECT_LE(r.x1, 1196) << i;
+        EXPECT_GE(r.y0, 1116) << i;
+        EXPECT_LE(r.y1, 1195) << i;
+    }
+}
+
+TEST(ZombieArt, EveryShownSpriteHasItsOwnRectangle) {
+    const std::set<uint16_t> sprites = zombieSprites();
+    // spot checks that the walk over the trees found the whole cast
+    for (uint16_t s : {0, 3, 60, 63, 65, 108, 137, 158, 179, 181, 200, 206})
+        EXPECT_TRUE(sprites.count(s)) << s;
+    for (uint16_t s : sprites) {
+        ASSERT_LT(s, 212);
+        EXPECT_FALSE(empty(kZombieSpriteRects[s])) << s;
+    }
+    std::set<uint16_t> placed = sprites;
+    placed.insert({kHiddenSprite, 160});
+    for (uint16_t a : placed) {
+        for (uint16_t b : placed) {
+            if (a < b) {
+                EXPECT_FALSE(overlap(kZombieSpriteRects[a], kZombieSpriteRects[b]))
+                    << a << " and " << b;
+            }
+        }
+    }
+}
+
+TEST(ZombieArt, GeneratedSheetShowsEverySprite) {
+    const fs::path path = fs::path(QUORVINE_BUILD_DIR) / "sprites" / "zombies.png";
+    if (!fs::exists(fs::path(QUORVINE_BUILD_DIR) / "assets.stamp"))
+        GTEST_SKIP() << "this build does not generate the assets";
+    sf::Image image;
+    ASSERT_TRUE(image.loadFromFile(path.string())) << path;
+    ASSERT_EQ(image.getSize().x, unsigned(kSheetSize));
+    ASSERT_EQ(image.getSize().y, unsigned(kSheetSize));
+
+    auto visibleShare = [&](const SpriteRect& r) {
+        int visible = 0;
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x)
+                if (image.getPixel(x, y).a > kDroppedAlpha) ++visible;
+        return double(visible) / ((r.x1 - r.x0) * (r.y1 - r.y0));
+    };
+    for (uint16_t s : zombieSprites()) {
+        // Every part fills a good share of its rectangle: art drawn at the wrong place or
+        // clipped away would leave it nearly empty.
+        EXPECT_GT(visibleShare(kZombieSpriteRects[s]), 0.12) << "sprite " << s;
+    }
+    EXPECT_EQ(image.getPixel(1198, 1196).a, 0) << "the hidden sprite must stay blank";
+}
+
+} // namespace
