@@ -12,7 +12,13 @@ using K = sf::Keyboard;
 using S = GameState;
 
 struct KeysTest : ::testing::Test {
-    std::vector<std::string> words{"quorvine", "-Z", QUORVINE_EXAMPLES "/default.zom",
+    // Four team files, so no team falls back to default.qtm in the working directory.
+    std::vector<std::string> words{"quorvine",
+                                   "-Z",
+                                   QUORVINE_EXAMPLES "/default.zom",
+                                   QUORVINE_EXAMPLES "/default.qtm",
+                                   QUORVINE_EXAMPLES "/default.qtm",
+                                   QUORVINE_EXAMPLES "/default.qtm",
                                    QUORVINE_EXAMPLES "/default.qtm"};
     std::vector<char*> argv;
     std::unique_ptr<Game> game;
