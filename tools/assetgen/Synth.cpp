@@ -1,0 +1,213 @@
+// DSP building blocks shared by the sound-effect and music generators.
+#include "Synth.h"
+
+#include <SFML/Audio/OutputSoundFile.hpp>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace synth {
+
+double Curve::at(double t) const {
+    if (points_.empty()) return 0.0;
+    if (t <= points_.front().first) return points_.front().second;
+    for (size_t i = 1; i < points_.size(); ++i) {
+        if (t < points_[i].first) {
+            const auto& [t0, v0] = points_[i - 1];
+            const auto& [t1, v1] = points_[i];
+            return t1 > t0 ? lerp(v0, v1, (t - t0) / (t1 - t0)) : v1;
+        }
+    }
+    return points_.back().second;
+}
+
+double ColoredNoise::pink() {
+    const double w = rng_.bipolar();
+    b0_ = 0.99765 * b0_ + w * 0.0990460;
+    b1_ = 0.96300 * b1_ + w * 0.2965164;
+    b2_ = 0.57000 * b2_ + w * 1.0526913;
+    return (b0_ + b1_ + b2_ + w * 0.1848) * 0.25;
+}
+
+double ColoredNoise::brown() {
+    brown_ = 0.98 * brown_ + 0.2 * rng_.bipolar();
+    return brown_ * 1.5;
+}
+
+namespace {
+
+// Correction around a waveform discontinuity at phase 0; t is the phase, dt the step.
+double polyBlep(double t, double dt) {
+    if (dt <= 0.0) return 0.0;
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1.0;
+    }
+    if (t > 1.0 - dt) {
+        t = (t - 1.0) / dt;
+        return t * t + t + t + 1.0;
+    }
+    return 0.0;
+}
+
+} // namespace
+
+double Osc::sine(double hz) {
+    const double v = std::sin(kTwoPi * phase_);
+    advance(hz);
+    return v;
+}
+
+double Osc::saw(double hz) {
+    const double dt = std::min(0.5, std::fabs(hz) / kSampleRate);
+    const double v = 2.0 * phase_ - 1.0 - polyBlep(phase_, dt);
+    advance(hz);
+    return v;
+}
+
+double Osc::square(double hz, double width) {
+    const double dt = std::min(0.5, std::fabs(hz) / kSampleRate);
+    double v = phase_ < width ? 1.0 : -1.0;
+    v += polyBlep(phase_, dt);
+    double shifted = phase_ + 1.0 - width;
+    shifted -= std::floor(shifted);
+    v -= polyBlep(shifted, dt);
+    advance(hz);
+    return v;
+}
+
+double Osc::triangle(double hz) {
+    const double v = 4.0 * std::fabs(phase_ - 0.5) - 1.0;
+    advance(hz);
+    return -v;
+}
+
+void Svf::set(double hz, double q) {
+    hz = std::clamp(hz, 10.0, kSampleRate * 0.45);
+    const double g = std::tan(kPi * hz / kSampleRate);
+    k_ = 1.0 / std::max(q, 0.05);
+    a1_ = 1.0 / (1.0 + g * (g + k_));
+    a2_ = g * a1_;
+    a3_ = g * a2_;
+}
+
+void Svf::process(double x) {
+    const double v3 = x - ic2_;
+    const double v1 = a1_ * ic1_ + a2_ * v3;
+    const double v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
+    ic1_ = 2.0 * v1 - ic1_;
+    ic2_ = 2.0 * v2 - ic2_;
+    low_ = v2;
+    band_ = v1;
+    high_ = x - k_ * v1 - v2;
+}
+
+double adsr(double t, double attack, double decay, double sustain, double release, double hold) {
+    if (t < 0.0) return 0.0;
+    auto held = [&](double u) {
+        if (u < attack) return attack > 0.0 ? u / attack : 1.0;
+        const double d = u - attack;
+        return sustain + (1.0 - sustain) * std::exp(-d / std::max(decay, 1e-4));
+    };
+    if (t < hold) return held(t);
+    const double level = held(hold);
+    const double r = t - hold;
+    if (release <= 0.0) return 0.0;
+    // Exponential release that reaches exactly zero at `release`.
+    const double x = r / release;
+    if (x >= 1.0) return 0.0;
+    return level * (std::exp(-5.0 * x) - std::exp(-5.0)) / (1.0 - std::exp(-5.0));
+}
+
+Reverb::Reverb(double roomSize, double damping) : feedback_(roomSize), damp_(damping) {
+    static const int kCombTuning[8] = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
+    static const int kAllpassTuning[4] = {556, 441, 341, 225};
+    const int spread[2] = {0, 23};
+    for (int ch = 0; ch < 2; ++ch) {
+        for (int i = 0; i < 8; ++i) combs_[ch][i].line.assign(kCombTuning[i] + spread[ch], 0.0f);
+        for (int i = 0; i < 4; ++i)
+            allpasses_[ch][i].line.assign(kAllpassTuning[i] + spread[ch], 0.0f);
+    }
+}
+
+double Reverb::runComb(Comb& c, double in) {
+    const double out = c.line[c.pos];
+    c.store = out * (1.0 - damp_) + c.store * damp_;
+    c.line[c.pos] = static_cast<float>(in + c.store * feedback_);
+    if (++c.pos == c.line.size()) c.pos = 0;
+    return out;
+}
+
+double Reverb::runAllpass(Allpass& a, double in) {
+    const double delayed = a.line[a.pos];
+    const double out = delayed - in;
+    a.line[a.pos] = static_cast<float>(in + delayed * 0.5);
+    if (++a.pos == a.line.size()) a.pos = 0;
+    return out;
+}
+
+void Reverb::process(double in, double& outL, double& outR) {
+    double out[2];
+    const double input = in * 0.03;
+    for (int ch = 0; ch < 2; ++ch) {
+        double sum = 0.0;
+        for (Comb& c : combs_[ch]) sum += runComb(c, input);
+        for (Allpass& a : allpasses_[ch]) sum = runAllpass(a, sum);
+        out[ch] = sum;
+    }
+    outL = out[0];
+    outR = out[1];
+}
+
+void mixInto(Buffer& dst, const Buffer& src, size_t offset, double gain) {
+    if (dst.size() < offset + src.size()) dst.resize(offset + src.size(), 0.0f);
+    for (size_t i = 0; i < src.size(); ++i) dst[offset + i] += static_cast<float>(src[i] * gain);
+}
+
+double peakOf(const Buffer& b) {
+    double peak = 0.0;
+    for (float s : b) peak = std::max(peak, static_cast<double>(std::fabs(s)));
+    return peak;
+}
+
+void normalize(Buffer& b, double peak) {
+    const double p = peakOf(b);
+    if (p <= 1e-9) return;
+    const double g = peak / p;
+    for (float& s : b) s = static_cast<float>(s * g);
+}
+
+void fadeEdges(Buffer& b, double inSeconds, double outSeconds) {
+    const size_t in = std::min(b.size(), samplesFor(inSeconds));
+    const size_t out = std::min(b.size(), samplesFor(outSeconds));
+    for (size_t i = 0; i < in; ++i) b[i] = static_cast<float>(b[i] * (double(i) / in));
+    for (size_t i = 0; i < out; ++i) {
+        float& s = b[b.size() - 1 - i];
+        s = static_cast<float>(s * (double(i) / out));
+    }
+}
+
+void removeDc(Buffer& b) {
+    // Two cascaded one-pole high-passes at 20 Hz.
+    OnePole first, second;
+    first.set(20.0);
+    second.set(20.0);
+    for (float& s : b) s = static_cast<float>(second.highpass(first.highpass(s)));
+}
+
+bool writeOgg(const std::filesystem::path& path, const Buffer& interleaved, unsigned channels) {
+    std::vector<int16_t> pcm(interleaved.size());
+    for (size_t i = 0; i < interleaved.size(); ++i) {
+        const double v = std::clamp(static_cast<double>(interleaved[i]), -1.0, 1.0);
+        pcm[i] = static_cast<int16_t>(std::lround(v * 32767.0));
+    }
+    sf::OutputSoundFile file;
+    if (!file.openFromFile(path.string(), kSampleRate, channels)) {
+        std::fprintf(stderr, "assetgen: cannot write %s\n", path.string().c_str());
+        return false;
+    }
+    file.write(pcm.data(), pcm.size());
+    return true;
+}
+
+} // namespace synth
