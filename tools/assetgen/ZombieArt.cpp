@@ -1400,13 +1400,13 @@ void yetiBody137(Pen& p) {
 
 void yetiHead138(Pen& p) {
     p.furBall(31, 27, 29, 23.5, 18, 3).fill(kFur);
-    p.smooth({{12, 8}, {30, 5}, {50, 8}, {54, 20}, {50, 33}, {32, 37}, {14, 34}, {9, 22}})
+    p.smooth({{16, 9}, {32, 6.5}, {48, 9}, {51.5, 19}, {48.5, 29}, {33, 31.5}, {18, 30}, {14, 20}})
         .fill(kYeti);
     p.ellipse(24, 25, 3.2, 3.6).fill(kEye, 1.0);
     p.ellipse(23.2, 24.5, 1.7, 1.7).flat(kPupil);
     p.ellipse(41, 26, 3.6, 4).fill(kEye, 1.0);
     p.ellipse(40, 25.5, 1.9, 1.9).flat(kPupil);
-    p.furBall(32, 34, 22, 4.5, 9, 1.8).fill(kFur, 1.1);
+    p.furBall(33, 31, 20, 4.5, 9, 1.8).fill(kFur, 1.1);
     p.ellipse(33, 17, 4.5, 3).fill({0.20, 0.24, 0.36}, 1.1);
     p.smooth({{21, 6}, {37, 8.5}, {53, 7}, {52, 11}, {37, 12}, {22, 10}}).fill(kMouth, 1.0);
     p.poly({{25, 9.5}, {29, 9.5}, {27, 4.5}}).fill(kTooth, 0.8);
@@ -1423,20 +1423,20 @@ void yetiJaw145(Pen& p) {
 
 void yetiHand(Pen& p, Rgb c, double w, double h) {
     const double s = w / 24;
-    for (double fx : {0.25, 0.5, 0.75}) {
+    for (double fx : {0.3, 0.5, 0.7}) {
         const double x = w * fx;
-        p.limb({x, h * 0.5}, {x + (fx - 0.5) * 6, 3}, 2.7 * s, 2.5 * s).fill(c, 1.1);
+        p.limb({x, h * 0.5}, {x + (fx - 0.5) * 6, 3.5}, 3.4 * s, 3.1 * s).fill(c, 1.1);
         p.poly({{x + (fx - 0.5) * 6 - 1.2, 1.5},
                 {x + (fx - 0.5) * 6 + 1.2, 1.5},
                 {x + (fx - 0.5) * 6, -0.2}})
             .flat(kBone);
     }
-    p.smooth({{3.5, h * 0.55},
-              {w * 0.5, h * 0.45},
-              {w - 3.5, h * 0.55},
-              {w - 2.5, h - 3},
+    p.smooth({{2.5, h * 0.4},
+              {w * 0.5, h * 0.3},
+              {w - 2.5, h * 0.4},
+              {w - 1.5, h - 3},
               {w * 0.5, h - 1.5},
-              {3.5, h - 3}})
+              {2.5, h - 3}})
         .fill(c, 1.2);
     p.furBall(w / 2, h - 2.5, w / 2 - 1.5, 2.2, 6, 1.0).fill(kFur, 1.0);
 }
@@ -1493,16 +1493,16 @@ void yetiNearFoot150(Pen& p) {
 }
 
 void yetiFarThigh144(Pen& p) {
-    p.furLimb({14, 14}, {14, 11}, 10.5, 10, 7, 2.2).fill(kFurFar);
+    p.furLimb({14, 14}, {14, 9}, 10.5, 9.5, 7, 2.2).fill(kFurFar);
 }
 void yetiFarShin143(Pen& p) {
-    p.furLimb({13, 19}, {13, 11}, 10, 9, 7, 2).fill(kFurFar);
+    p.furLimb({13, 19.5}, {13, 11}, 9.5, 9, 7, 2).fill(kFurFar);
 }
 void yetiNearThigh152(Pen& p) {
-    p.furLimb({15, 14}, {15, 12}, 11.5, 11, 8, 2.2).fill(kFur);
+    p.furLimb({15, 14.5}, {15, 9.5}, 11, 10.5, 8, 2.2).fill(kFur);
 }
 void yetiNearShin151(Pen& p) {
-    p.furLimb({9.5, 26}, {15, 11}, 9, 9, 8, 2).fill(kFur);
+    p.furLimb({9.5, 26.5}, {15, 11}, 9, 9, 8, 2).fill(kFur);
 }
 
 // ---- The painter table ------------------------------------------------------------------
