@@ -677,12 +677,13 @@ void door(Pen& p, int damage) {
         cairo_save(p.cr);
         p.rect(mx0 - 1, pn.y0 - 1, mx1 - mx0 + 2, pn.y1 - pn.y0 + 2).clip();
         cairo_set_source_rgba(p.cr, kMesh.r, kMesh.g, kMesh.b, 0.9);
-        cairo_set_line_width(p.cr, 0.9);
-        for (double x = mx0 + 1; x < mx1; x += 3) {
+        // one-pixel wires on pixel centres, so that they stay opaque enough for the alpha test
+        cairo_set_line_width(p.cr, 1.0);
+        for (double x = mx0 + 1.5; x < mx1; x += 3) {
             cairo_move_to(p.cr, x, pn.y0);
             cairo_line_to(p.cr, x, pn.y1);
         }
-        for (double y = pn.y0 + 1; y < pn.y1; y += 3) {
+        for (double y = pn.y0 + 1.5; y < pn.y1; y += 3) {
             cairo_move_to(p.cr, mx0, y);
             cairo_line_to(p.cr, mx1, y);
         }
