@@ -79,11 +79,11 @@ std::vector<double> predictor(const std::vector<double>& x, int order) {
     return a;
 }
 
-// How much the loop seam of one channel surprises a predictor trained on the audio just
-// before it: the prediction error on the first frames after the seam and the largest error
-// on the 512 frames before it.
-void seamSurprise(const std::vector<int16_t>& s, unsigned channels, unsigned channel,
-                  double& atSeam, double& before) {
+// Whether the loop seam of one channel continues the sound the way the frames before it
+// predict: the prediction error on the first frames after the seam must stay near the largest
+// error on the 512 frames before it. A cut that jumps elsewhere in the waveform shows up as an
+// error far above those.
+bool seamIsClean(const std::vector<int16_t>& s, unsigned channels, unsigned channel) {
     constexpr size_t kContext = 2048;
     constexpr int kOrder = 32;
     const size_t frames = s.size() / channels;
@@ -96,12 +96,34 @@ void seamSurprise(const std::vector<int16_t>& s, unsigned channels, unsigned cha
         for (int k = 1; k <= kOrder; ++k) e += a[k] * joined[i - k];
         return std::fabs(e);
     };
-    before = 0.0;
+    double before = 0.0;
     for (size_t i = kContext - 512; i < kContext; ++i) before = std::max(before, error(i));
-    atSeam = std::max(error(kContext), error(kContext + 1));
+    const double atSeam = std::max(error(kContext), error(kContext + 1));
+    return atSeam <= 4.0 * before + 0.02 * kFullScale;
 }
 
 } // namespace
+
+TEST(AudioOutput, SeamCheckTellsAWholeLoopFromACutOne) {
+    // Two seconds of a chord of whole-numbered partials with a little noise loops perfectly;
+    // the same audio cut 3.3 ms short, or with a silent end, clicks at its seam.
+    uint32_t seed = 1;
+    auto make = [&](size_t frames, size_t silentTail) {
+        std::vector<int16_t> out(frames);
+        for (size_t i = 0; i < frames; ++i) {
+            const double t = static_cast<double>(i) / 44100.0;
+            seed = seed * 1664525u + 1013904223u;
+            const double noise = (static_cast<double>(seed >> 8) / 16777216.0 - 0.5) * 0.01;
+            const double v = 0.3 * std::cos(2.0 * 3.141592653589793 * 110.0 * t) +
+                             0.15 * std::sin(2.0 * 3.141592653589793 * 330.5 * t) + noise;
+            out[i] = i + silentTail >= frames ? 0 : static_cast<int16_t>(std::lround(v * 32767.0));
+        }
+        return out;
+    };
+    EXPECT_TRUE(seamIsClean(make(88200, 0), 1, 0));
+    EXPECT_FALSE(seamIsClean(make(88200 - 146, 0), 1, 0));
+    EXPECT_FALSE(seamIsClean(make(88200, 3000), 1, 0));
+}
 
 TEST(AudioOutput, EveryEffectLoadsAndSoundsLikeAOneShot) {
     if (!assetsGenerated()) GTEST_SKIP() << "assets were not generated in this build";
@@ -153,9 +175,7 @@ TEST(AudioOutput, MusicDecodesAndLoopsWithoutAClick) {
         EXPECT_LE(s.peak, 0.9) << "too loud for background music";
         EXPECT_LT(s.clipped, 1e-4) << "clipped";
 
-        // The seam: playing the last frame and then the first must continue the sound the
-        // way the frames before the seam predict. A cut that jumps elsewhere in the waveform
-        // shows up as a prediction error far above the ones just before it.
+        // The seam: the last frame followed by the first must sound like one continuous piece.
         const size_t frames = samples.size() / channels;
         ASSERT_GT(frames, 4096u);
         for (unsigned c = 0; c < channels; ++c) {
@@ -163,9 +183,7 @@ TEST(AudioOutput, MusicDecodesAndLoopsWithoutAClick) {
             const double jump =
                 std::fabs(double(samples[c]) - double(samples[(frames - 1) * channels + c]));
             EXPECT_LE(jump, 0.1 * kFullScale);
-            double atSeam = 0.0, before = 0.0;
-            seamSurprise(samples, channels, c, atSeam, before);
-            EXPECT_LE(atSeam, 4.0 * before + 0.02 * kFullScale);
+            EXPECT_TRUE(seamIsClean(samples, channels, c));
         }
     }
 }

@@ -52,7 +52,7 @@ struct Song {
     double reverbDamp = 0.35;
     double reverbReturn = 1.0;
     bool loop = true;  // false: a one-shot that keeps its tail instead of folding it
-    double peak = 0.6; // final peak level (0 keeps the raw mix level)
+    double peak = 0.5; // final peak level (0 keeps the raw mix level)
     uint64_t seed = 1;
 };
 
