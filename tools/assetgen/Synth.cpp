@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 
 namespace synth {
 
@@ -84,6 +86,10 @@ double Osc::triangle(double hz) {
 
 void Svf::set(double hz, double q) {
     hz = std::clamp(hz, 10.0, kSampleRate * 0.45);
+    // Sweeps call this every sample; steps below 0.1 % are inaudible and skip the tangent.
+    if (q == q_ && std::fabs(hz - hz_) < hz_ * 0.001) return;
+    hz_ = hz;
+    q_ = q;
     const double g = std::tan(kPi * hz / kSampleRate);
     k_ = 1.0 / std::max(q, 0.05);
     a1_ = 1.0 / (1.0 + g * (g + k_));
@@ -202,9 +208,19 @@ bool writeOgg(const std::filesystem::path& path, const Buffer& interleaved, unsi
         pcm[i] = static_cast<int16_t>(std::lround(v * 32767.0));
     }
     sf::OutputSoundFile file;
-    if (!file.openFromFile(path.string(), kSampleRate, channels)) {
-        std::fprintf(stderr, "assetgen: cannot write %s\n", path.string().c_str());
-        return false;
+    {
+        // The OGG writer draws its stream serial number from std::rand(). Seeding it from
+        // the file name, under a lock because files are written from several threads, makes
+        // every build write byte-identical files.
+        static std::mutex randLock;
+        const std::lock_guard<std::mutex> lock(randLock);
+        uint32_t hash = 2166136261u;
+        for (char c : path.filename().string()) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+        std::srand(hash);
+        if (!file.openFromFile(path.string(), kSampleRate, channels)) {
+            std::fprintf(stderr, "assetgen: cannot write %s\n", path.string().c_str());
+            return false;
+        }
     }
     file.write(pcm.data(), pcm.size());
     return true;

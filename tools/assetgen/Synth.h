@@ -128,6 +128,7 @@ class Svf {
     }
 
   private:
+    double hz_ = -1.0, q_ = -1.0;
     double k_ = 1.0, a1_ = 0.0, a2_ = 0.0, a3_ = 0.0;
     double ic1_ = 0.0, ic2_ = 0.0;
     double low_ = 0.0, band_ = 0.0, high_ = 0.0;
