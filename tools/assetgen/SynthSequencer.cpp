@@ -271,7 +271,9 @@ bool renderSong(const Song& song, Buffer& interleaved, std::string& error) {
                                                           : false;
             if (offbeat) onset += song.swing * stepSeconds;
             onset += human.range(-0.002, 0.002);
-            if (onset < 0.0) onset += loop / static_cast<double>(kSampleRate);
+            // An early first note belongs to the end of the previous pass of a loop.
+            if (onset < 0.0)
+                onset = song.loop ? onset + loop / static_cast<double>(kSampleRate) : 0.0;
             const size_t start = samplesFor(onset);
             const double velocity = std::clamp(e.velocity * human.range(0.93, 1.05), 0.05, 1.0);
             const size_t count = e.notes.size();
