@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -102,6 +103,269 @@ TEST(Scenario, PeashooterFiresEvery99TicksAndItsPeasStrikeTheWalker) {
     EXPECT_EQ(g.scores, (std::array<int16_t, kTeams>{0, 0, 5, 0}));
     EXPECT_EQ(g.teams[2].wavesDone, 1);
     EXPECT_EQ(g.teams[0].wavesDone, 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// The chomper's reach: its own column and the next one out, nothing else.
+//
+// The walker enters column c on tick 4 (1060 - X(c)): column 6 on 1552, 5 on 1896, 4 on 2188.
+// Every chomper fires on tick 1982 and bites on 2000, when the walker is in column 5; a
+// chomper that caught it chews 2000 ticks, during which Hit and Score hold. Each program
+// waits in a loop while its chomper's flag holds and then places p2, so the tick of that
+// placement shows when the flag fell.
+TEST(Scenario, ChomperReachesItsColumnAndTheNextOutAndChewsFor2000Ticks) {
+    struct Case {
+        const char* name;
+        std::string head;      // selections and initial placement
+        const char* flag;      // the flag the program waits on
+        std::map<int, std::string> extra; // run-time placement
+        uint16_t column;       // 0-based column of the chomper when it bites
+        bool bites;
+    };
+    const std::vector<Case> cases{
+        {"two columns out", "place p1 3, 4\n", "hit", {}, 3, false},
+        {"next column out", "place p1 3, 5\n", "hit", {}, 4, true},
+        // The walker is eating this chomper: bitten on 1942 and 1988.
+        {"own column", "place p1 3, 6\n", "score", {}, 5, true},
+        // Planted behind the walker on tick 1900, Active from tick 1958.
+        {"one column in", "", "hit", {{1900, "place p1 3, 7"}}, 6, false},
+    };
+    std::array<std::string, kTeams> files;
+    for (int t = 0; t < kTeams; ++t) {
+        std::map<int, std::string> at = cases[t].extra;
+        at[1982] = "fire p1";
+        at[2001] = std::string("chew: if p1.") + cases[t].flag + ", goto chew";
+        at[2002] = "place p2 1, 2";
+        files[t] = "select p1.chomper\nselect p2.peashooter\n" + cases[t].head + timedProgram(at);
+    }
+    Match m(kOneWalker, files);
+    ASSERT_TRUE(m.ok());
+    Game& g = m.g();
+
+    m.runThrough(1999);
+    for (int t = 0; t < kTeams; ++t) {
+        SCOPED_TRACE(cases[t].name);
+        EXPECT_EQ(m.zombie(t, 0)->column, 5);
+        EXPECT_EQ(m.plant(t, 1).state, PlantState::Active);
+        EXPECT_EQ(m.plant(t, 1).column, cases[t].column);
+    }
+    m.runThrough(2000);
+    for (int t = 0; t < kTeams; ++t) {
+        SCOPED_TRACE(cases[t].name);
+        const Plant& chomper = m.plant(t, 1);
+        const Zombie& z = *m.zombie(t, 0);
+        EXPECT_EQ(z.state, cases[t].bites ? ZombieState::Gone : ZombieState::Walking);
+        EXPECT_EQ(g.scores[t], cases[t].bites ? 5 : 0);
+        EXPECT_EQ(chomper.hit, cases[t].bites ? 1 : 0);
+        EXPECT_EQ(chomper.scored, cases[t].bites ? 1 : 0);
+        EXPECT_EQ(chomper.cooldown, cases[t].bites ? 2000 : 300);
+        EXPECT_EQ(chomper.puppet->at({0, 0, 0, 4, 0, 0})->sprite, cases[t].bites ? 116 : kHiddenSprite);
+    }
+    // A miss keeps the reload, counted from the tick after the action: ready after 2300.
+    m.runThrough(2001);
+    EXPECT_EQ(g.board[0][0][1], 0);
+    m.runThrough(2002);
+    for (int t : {0, 3}) EXPECT_EQ(g.board[t][0][1], 1) << cases[t].name;
+    m.runThrough(2299);
+    EXPECT_EQ(m.plant(0, 1).cooldown, 1);
+    m.runThrough(2300);
+    EXPECT_EQ(m.plant(0, 1).cooldown, 0);
+
+    // The chewing ends after the update of tick 4000: flags down, mouth empty, idle again.
+    m.runThrough(3999);
+    for (int t : {1, 2}) {
+        EXPECT_EQ(m.plant(t, 1).cooldown, 1);
+        EXPECT_EQ(m.plant(t, 1).hit, 1);
+    }
+    m.runThrough(4000);
+    for (int t : {1, 2}) {
+        SCOPED_TRACE(cases[t].name);
+        const Plant& chomper = m.plant(t, 1);
+        EXPECT_EQ(chomper.cooldown, 0);
+        EXPECT_EQ(chomper.hit, 0);
+        EXPECT_EQ(chomper.scored, 0);
+        EXPECT_EQ(chomper.puppet->at({0, 0, 0, 4, 0, 0})->sprite, kHiddenSprite);
+        EXPECT_EQ(chomper.puppet->at({0, 0, 0, 4, 0, 0, 0})->sprite, kHiddenSprite);
+        EXPECT_EQ(g.board[t][0][1], 0);
+    }
+    // The loop sees the flag down on tick 4001 and the placement follows on 4002.
+    m.runThrough(4001);
+    EXPECT_EQ(g.board[1][0][1], 0);
+    m.runThrough(4002);
+    for (int t : {1, 2}) EXPECT_EQ(g.board[t][0][1], 1) << cases[t].name;
+}
+
+// Of two zombies in reach, the one earlier in the team's list is bitten: in one lane the
+// draw order puts the one farther out first, so the chomper takes the walker behind rather
+// than the one eating it.
+TEST(Scenario, ChomperBitesTheEarlierZombieOfTheListNotTheNearer) {
+    // B enters on tick 1 + ceil((3000 - 16) / 17) = 177: in column 6 from 1729, while A eats
+    // the chomper in column 5 from 1896.
+    const char* wave = "budget 5000\nselect zombie 2\nplace 2, 0\nplace 2, 3000\n";
+    Match m(wave, {kIdleTeam, kIdleTeam,
+                   "select p1.chomper\nplace p1 3, 6\n" + timedProgram({{1982, "fire p1"}}),
+                   kIdleTeam});
+    ASSERT_TRUE(m.ok());
+    Game& g = m.g();
+    m.runThrough(1999);
+    Zombie* a = m.zombie(2, 0);
+    Zombie* b = m.zombie(2, 1);
+    EXPECT_EQ(a->state, ZombieState::Eating);
+    EXPECT_EQ(a->column, 5);
+    EXPECT_EQ(b->state, ZombieState::Walking);
+    EXPECT_EQ(b->column, 6);
+    EXPECT_EQ(g.zombies[2][0].id, 1); // B first
+    m.runThrough(2000);
+    EXPECT_EQ(m.zombie(2, 1)->state, ZombieState::Gone);
+    EXPECT_EQ(m.zombie(2, 0)->state, ZombieState::Eating);
+    EXPECT_EQ(m.zombie(2, 0)->health, 10);
+    EXPECT_EQ(g.scores[2], 5);
+}
+
+// ---------------------------------------------------------------------------------------
+// The polevault (speed 0.5 from 35 outside the entry edge) enters column 7 on tick
+// 2 (1095 - 748) = 694. It vaults a wall-nut there, is stopped by a tall-nut, eats the
+// second plant after its vault, and eats a plant that is still being planted.
+TEST(Scenario, PolevaultVaultsOncePlantsAndIsStoppedByATallNut) {
+    const char* wave = "budget 5000\nselect pole 1\nplace 2, 0\n";
+    const std::string idle = timedProgram({});
+    Match m(wave, {"select p1.wallnut\nplace p1 3, 8\n" + idle,
+                   "select p1.tallnut\nplace p1 3, 8\n" + idle,
+                   "select p1.wallnut\nselect p2.wallnut\nplace p1 3, 8\nplace p2 3, 6\n" + idle,
+                   // Planted on tick 650, Active from tick 708.
+                   "select p1.wallnut\n" + timedProgram({{650, "place p1 3, 8"}})});
+    ASSERT_TRUE(m.ok());
+    Game& g = m.g();
+    auto pole = [&](int t) -> Zombie& { return *m.zombie(t, 0); };
+    const float startY[kTeams] = {253, -293, 253, -293};
+
+    m.runThrough(693);
+    for (int t = 0; t < kTeams; ++t) {
+        EXPECT_EQ(pole(t).column, 8) << t;
+        EXPECT_EQ(pole(t).state, ZombieState::Walking) << t;
+    }
+    const uint16_t voice = g.nextSound;
+    m.runThrough(694);
+    EXPECT_EQ(m.soundsSince(voice), std::vector<SoundId>(2, SoundId::Polevault));
+    for (int t : {0, 2}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(pole(t).jumpTicks, 1);
+        EXPECT_EQ(pole(t).column, 7);
+        EXPECT_EQ(std::fabs(pole(t).x), 807.5f); // the starting update also steps
+    }
+    for (int t : {1, 3}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(pole(t).state, ZombieState::Eating);
+        EXPECT_EQ(pole(t).jumpTicks, 0);
+    }
+    EXPECT_EQ(m.plant(3, 1).state, PlantState::Placed);
+
+    m.runThrough(752);
+    EXPECT_EQ(pole(0).jumpTicks, 59);
+    m.runThrough(753);
+    for (int t : {0, 2}) {
+        SCOPED_TRACE(t);
+        const Zombie& z = pole(t);
+        EXPECT_EQ(z.jumpTicks, 0);
+        EXPECT_EQ(z.hasJumped, 1);
+        EXPECT_EQ(z.speed, 0.25f);
+        EXPECT_EQ(z.column, 7); // carried 59/60 of the way to column 6 without entering it
+        EXPECT_NEAR(std::fabs(z.x), 807.5f - 59.0f * 76.0f / 60.0f, 1e-3);
+        EXPECT_EQ(z.y, startY[t] - 3);
+        EXPECT_EQ(z.puppet->at({0, 0, 0, 1, 0, 0, 0})->sprite, kHiddenSprite); // the pole
+        EXPECT_EQ(m.plant(t, 1).health, 50);
+    }
+    // Eating bites on its 46th update: tick 740, the tall-nut, and the wall-nut that became
+    // Active on 708.
+    EXPECT_EQ(m.plant(1, 1).health, 99);
+    EXPECT_EQ(m.plant(3, 1).health, 49);
+    EXPECT_EQ(pole(1).y, startY[1]);
+
+    // After its vault the polevault walks on and eats the next plant like any zombie.
+    m.runUntil([&] { return pole(2).state == ZombieState::Eating; }, 1000);
+    EXPECT_EQ(pole(2).column, 5);
+    EXPECT_EQ(pole(2).hasJumped, 1);
+    EXPECT_EQ(pole(0).state, ZombieState::Walking);
+    EXPECT_EQ(pole(1).hasJumped, 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// The yeti enters column 7 on tick 1248 and leaps on its next update (1249); the leap ends on
+// 1308 with a stomp wave from column 7, which crushes the Active plant of its row in column
+// 6 on its 20th update (tick 1327), then one column every 20 updates, and finishes on its
+// 160th (tick 1467). A plant still being planted is passed over.
+TEST(Scenario, YetiLeapsAtColumnSevenAndItsStompWaveCrushesColumnByColumn) {
+    const char* wave = "budget 5000\nselect yeti 1\nplace 2, 0\n";
+    // Row 3: columns 7, 6, 4 and 1 (0-based 6, 5, 3, 0); row 2 column 6 is out of the lane;
+    // p6 is planted into row 3 column 3 (0-based 2) on tick 1350 and is Active from 1408.
+    const std::string head = "select p1.peashooter\nselect p2.wallnut\nselect p3.snowpea\n"
+                             "select p4.tallnut\nselect p5.peashooter\nselect p6.wallnut\n"
+                             "place p1 3, 7\nplace p2 3, 6\nplace p3 3, 4\nplace p4 3, 1\n"
+                             "place p5 2, 6\n";
+    Match m(wave, {kIdleTeam, kIdleTeam, head + timedProgram({{1350, "place p6 3, 3"}}),
+                   kIdleTeam});
+    ASSERT_TRUE(m.ok());
+    Game& g = m.g();
+    Zombie& yeti = *m.zombie(2, 0);
+
+    m.runThrough(1248);
+    EXPECT_EQ(yeti.column, 7);
+    EXPECT_EQ(yeti.jumpTicks, 0);
+    uint16_t voice = g.nextSound;
+    m.runThrough(1249);
+    EXPECT_EQ(yeti.jumpTicks, 1);
+    // Every board has its yeti; the other three have nothing to crush.
+    EXPECT_EQ(m.soundsSince(voice), std::vector<SoundId>(kTeams, SoundId::LowGroan));
+    EXPECT_EQ(yeti.x, 807.5f);
+    m.runThrough(1307);
+    EXPECT_EQ(m.effects(2, EffectKind::StompWave), 0);
+    voice = g.nextSound;
+    m.runThrough(1308);
+    EXPECT_EQ(yeti.hasJumped, 1);
+    EXPECT_EQ(yeti.x, 807.5f); // the leap does not move it on
+    EXPECT_EQ(yeti.y, 253.0f - 6);
+    EXPECT_EQ(m.soundsSince(voice), std::vector<SoundId>(kTeams, SoundId::DoomShroom));
+    ASSERT_EQ(m.effects(2, EffectKind::StompWave), 1);
+
+    // Crush tick by plant ID; 0 for a plant that survives.
+    const std::map<uint16_t, long> crushAt{{1, 1327}, {2, 1347}, {3, 1387}, {4, 1447},
+                                           {5, 0},    {6, 0}};
+    const std::map<uint16_t, std::pair<uint16_t, uint16_t>> cell{
+        {1, {2, 6}}, {2, {2, 5}}, {3, {2, 3}}, {4, {2, 0}}, {5, {1, 5}}, {6, {2, 2}}};
+    int bursts = 0;
+    for (long k = 1309; k <= 1470; ++k) {
+        voice = g.nextSound;
+        m.tick();
+        SCOPED_TRACE("tick " + std::to_string(k));
+        bool crushedNow = false;
+        for (const auto& [id, at] : crushAt) {
+            const Plant& p = m.plant(2, id);
+            const bool crushed = at != 0 && k >= at;
+            EXPECT_EQ(p.state == PlantState::Dead, crushed) << "p" << id;
+            if (crushed) {
+                EXPECT_EQ(p.health, 0);
+                EXPECT_EQ(p.row, kRowDead);
+                EXPECT_EQ(g.board[2][cell.at(id).first][cell.at(id).second], 0) << "p" << id;
+            } else if (id != 6 || k >= 1350) {
+                EXPECT_EQ(g.board[2][cell.at(id).first][cell.at(id).second], 1) << "p" << id;
+            }
+            crushedNow = crushedNow || at == k;
+        }
+        if (crushedNow) {
+            ++bursts;
+            EXPECT_EQ(m.soundsSince(voice), std::vector<SoundId>{SoundId::CherryBomb});
+        }
+        // Finished on its 160th update, removed in the next tick.
+        EXPECT_EQ(m.effects(2, EffectKind::StompWave), k <= 1467 ? 1 : 0);
+        if (k == 1407) {
+            EXPECT_EQ(m.plant(2, 6).state, PlantState::Placed);
+        }
+        if (k == 1408) {
+            EXPECT_EQ(m.plant(2, 6).state, PlantState::Active);
+        }
+    }
+    EXPECT_EQ(bursts, 4);
+    EXPECT_EQ(yeti.state, ZombieState::Walking);
 }
 
 } // namespace
