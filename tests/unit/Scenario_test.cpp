@@ -368,4 +368,120 @@ TEST(Scenario, YetiLeapsAtColumnSevenAndItsStompWaveCrushesColumnByColumn) {
     EXPECT_EQ(yeti.state, ZombieState::Walking);
 }
 
+// ---------------------------------------------------------------------------------------
+// Portals into a board whose wave was done, two transfers into it in one tick, and the end
+// of the match by the end check once every wave is done again.
+//
+// The wave: A enters lane 2 on tick 0, B lane 3 on tick 177. Teams 2 and 3 bite both away at
+// their entry edge (ticks 18 and 198), so their waves are done from tick 199. (B waits in
+// another lane: a chomper reaching the entry column would take a waiting B first, since the
+// one farther out comes first in the list, and stop the releases.) Teams 0 and 1 hold
+// h_portals and d_portals in rows 3 and 4, column 8: all lead to team 2. A walker comes within
+// 30 of the portal on tick 4 (1120 - 778) = 1368; B 177 ticks later, on 1545. Team 0's
+// peashooter takes 3 health off its A first (its first pea leaves the court unused).
+TEST(Scenario, PortalsRefillADoneWaveAndTheEndCheckEndsTheMatch) {
+    const char* wave = "budget 5000\nselect zombie 2\nplace 2, 0\nplace 3, 3000\n";
+    const std::string biters = "select p1.chomper\nselect p2.chomper\nplace p1 3, 12\n"
+                               "place p2 4, 12\n" +
+                               timedProgram({{0, "fire p1"}, {180, "fire p2"}});
+    Match m(wave, {"select p1.h_portal\nselect p2.peashooter\nselect p3.h_portal\n"
+                   "place p1 3, 8\nplace p2 3, 2\nplace p3 4, 8\n" +
+                       timedProgram({{0, "fire p2"}, {99, "fire p2"}, {198, "fire p2"},
+                                     {297, "fire p2"}}),
+                   "select p1.d_portal\nselect p3.d_portal\nplace p1 3, 8\nplace p3 4, 8\n" +
+                       timedProgram({}),
+                   biters, biters});
+    ASSERT_TRUE(m.ok());
+    Game& g = m.g();
+    EXPECT_EQ(m.plant(0, 1).partnerTeam, 2);
+    EXPECT_EQ(m.plant(1, 1).partnerTeam, 2);
+
+    m.runThrough(199);
+    for (int t : {2, 3}) {
+        EXPECT_EQ(g.teams[t].wavesDone, 1) << t;
+        EXPECT_EQ(g.scores[t], 10) << t;
+    }
+    m.runThrough(1367);
+    EXPECT_EQ(m.zombie(0, 0)->health, 7);
+    EXPECT_EQ(m.zombie(1, 0)->health, 10);
+    EXPECT_EQ(g.zombies[2].size(), 2u);
+
+    const uint16_t voice = g.nextSound;
+    m.runThrough(1368);
+    EXPECT_EQ(m.soundsSince(voice), std::vector<SoundId>(2, SoundId::Portal));
+    for (int t : {0, 1}) {
+        SCOPED_TRACE(t);
+        ASSERT_EQ(g.zombies[t].size(), 1u); // B stays, renumbered
+        EXPECT_EQ(g.zombies[t][0].id, 0);
+        EXPECT_EQ(g.zombies[t][0].state, ZombieState::Walking);
+        EXPECT_EQ(g.teams[t].released, 1);
+        EXPECT_EQ(m.plant(t, 1).health, 6);
+        EXPECT_EQ(m.plant(t, 3).health, 7);
+        EXPECT_EQ(m.effects(t, EffectKind::PortalSwirl), 1);
+    }
+    // Team 0's A arrived first with ID 2; team 1's arrival took ID 2 and moved it up to 3.
+    EXPECT_EQ(g.teams[2].wavesDone, 0);
+    EXPECT_EQ(g.teams[2].released, 2);
+    ASSERT_EQ(g.zombies[2].size(), 4u);
+    const Zombie* fromTeam0 = &g.zombies[2][2];
+    const Zombie* fromTeam1 = &g.zombies[2][3];
+    EXPECT_EQ(fromTeam0->id, 3);
+    EXPECT_EQ(fromTeam0->health, 7);
+    EXPECT_EQ(fromTeam1->id, 2);
+    EXPECT_EQ(fromTeam1->health, 10);
+    for (const Zombie* z : {fromTeam0, fromTeam1}) {
+        EXPECT_EQ(z->type, 0);
+        EXPECT_EQ(z->state, ZombieState::Waiting);
+        EXPECT_EQ(z->team, 2);
+        EXPECT_EQ(z->lane, 2);
+        EXPECT_EQ(z->column, 11);
+        EXPECT_EQ(z->x, 1120.0f);
+        EXPECT_EQ(z->delay, 0.0f);
+    }
+    EXPECT_EQ(g.teams[3].wavesDone, 1);
+
+    // The second arrival enters first, on the next tick; the first one a tick later.
+    m.runThrough(1369);
+    EXPECT_EQ(m.zombie(2, 2)->state, ZombieState::Walking);
+    EXPECT_EQ(m.zombie(2, 2)->health, 10);
+    EXPECT_EQ(m.zombie(2, 3)->state, ZombieState::Waiting);
+    m.runThrough(1370);
+    EXPECT_EQ(m.zombie(2, 3)->state, ZombieState::Walking);
+    EXPECT_EQ(g.teams[2].released, 4);
+
+    // B follows through both portals on 1545; the emptied boards are done on the next tick.
+    m.runThrough(1545);
+    for (int t : {0, 1}) {
+        EXPECT_TRUE(g.zombies[t].empty()) << t;
+        EXPECT_EQ(g.teams[t].released, 0) << t;
+        EXPECT_EQ(g.teams[t].wavesDone, 0) << t;
+    }
+    EXPECT_EQ(g.zombies[2].size(), 6u);
+    EXPECT_EQ(m.zombie(2, 4)->state, ZombieState::Waiting);
+    EXPECT_EQ(m.zombie(2, 5)->state, ZombieState::Waiting);
+    EXPECT_EQ(m.zombie(2, 5)->lane, 3);
+    for (int t : {0, 1}) EXPECT_EQ(m.plant(t, 3).health, 6) << t;
+    m.runThrough(1546);
+    for (int t : {0, 1}) EXPECT_EQ(g.teams[t].wavesDone, 1) << t;
+    EXPECT_EQ(m.zombie(2, 4)->state, ZombieState::Walking);
+
+    // The four arrivals walk to the house.
+    const long done = m.runUntil([&] { return g.teams[2].wavesDone != 0; }, 15000);
+    ASSERT_GT(done, 0);
+    EXPECT_EQ(g.state, GameState::Running);
+    for (const Zombie& z : g.zombies[2])
+        EXPECT_TRUE(z.state == ZombieState::Arrived || z.state == ZombieState::Gone);
+    EXPECT_EQ(g.teams[2].released, 6);
+    EXPECT_EQ(g.scores, (std::array<int16_t, kTeams>{0, 0, 10 - 40, 10}));
+
+    // The next step ends the match: no tick counted, but the clock still runs once.
+    const uint32_t ticks = g.tickCount;
+    const float before = g.timeLeft;
+    g.step();
+    EXPECT_EQ(g.state, GameState::Over);
+    EXPECT_EQ(g.tickCount, ticks);
+    EXPECT_EQ(g.timeLeft, static_cast<float>(static_cast<double>(before) - kTickMillis));
+    EXPECT_GT(g.timeLeft, 0.0f);
+}
+
 } // namespace
