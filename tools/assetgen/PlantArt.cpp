@@ -1,0 +1,1029 @@
+// The Plants sheet: the parts of the eight plant puppets, the projectiles, splats, debris,
+// planting marker and portal swirl, drawn with cairo as clean cartoon shapes with dark
+// outlines and soft shading.
+//
+// Each painter draws one sprite into its rectangle of kPlantSpriteRects in a y-up frame whose
+// origin is the rectangle's lower-left corner, one unit per pixel: the frame of the puppet
+// offsets before scaling, so a joint placed here lines up with the child offsets of the plant
+// trees once both are scaled alike. The trees face +x: faces, muzzles and mouths point right.
+#include "Generators.h"
+#include "Sheet.h"
+#include "ZombieArt.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct P {
+    double x, y;
+};
+
+struct Rgb {
+    double r, g, b;
+};
+
+Rgb scaled(Rgb c, double k) {
+    auto f = [k](double v) { return std::fmin(1.0, v * k); };
+    return {f(c.r), f(c.g), f(c.b)};
+}
+
+// ---- Palette ----------------------------------------------------------------------------
+
+constexpr Rgb kInk{0.09, 0.15, 0.06};
+constexpr Rgb kStem{0.33, 0.62, 0.17};
+constexpr Rgb kLeaf{0.38, 0.72, 0.20};
+constexpr Rgb kLeafBack{0.25, 0.53, 0.14};
+constexpr Rgb kVein{0.20, 0.42, 0.10};
+constexpr Rgb kPeaSkin{0.52, 0.82, 0.27};
+constexpr Rgb kGatSkin{0.40, 0.70, 0.24};
+constexpr Rgb kHelmet{0.36, 0.40, 0.24};
+constexpr Rgb kHelmetRim{0.27, 0.30, 0.17};
+constexpr Rgb kBarrel{0.30, 0.46, 0.22};
+constexpr Rgb kBand{0.52, 0.55, 0.50};
+constexpr Rgb kHole{0.06, 0.14, 0.04};
+constexpr Rgb kIce{0.62, 0.86, 0.98};
+constexpr Rgb kIceDeep{0.36, 0.63, 0.88};
+constexpr Rgb kIceLight{0.90, 0.97, 1.00};
+constexpr Rgb kIceInk{0.08, 0.20, 0.36};
+constexpr Rgb kEyeWhite{0.99, 0.99, 0.95};
+constexpr Rgb kPupil{0.05, 0.05, 0.05};
+constexpr Rgb kChomp{0.56, 0.20, 0.56};
+constexpr Rgb kChompSpot{0.78, 0.45, 0.80};
+constexpr Rgb kChompInk{0.17, 0.04, 0.17};
+constexpr Rgb kMouthInside{0.36, 0.05, 0.12};
+constexpr Rgb kTongue{0.93, 0.38, 0.48};
+constexpr Rgb kTooth{0.98, 0.96, 0.86};
+constexpr Rgb kNut{0.76, 0.52, 0.26};
+constexpr Rgb kNutDark{0.52, 0.32, 0.14};
+constexpr Rgb kNutInk{0.23, 0.13, 0.05};
+constexpr Rgb kNutInside{0.93, 0.80, 0.56};
+constexpr Rgb kDirt{0.42, 0.28, 0.14};
+constexpr Rgb kDirtDark{0.30, 0.19, 0.09};
+constexpr Rgb kWood{0.72, 0.50, 0.26};
+constexpr Rgb kSteel{0.72, 0.75, 0.78};
+constexpr Rgb kPortalDeep{0.22, 0.08, 0.40};
+constexpr Rgb kPortalMid{0.50, 0.24, 0.78};
+constexpr Rgb kPortalGlow{0.55, 0.90, 1.00};
+constexpr Rgb kPortalRim{0.30, 0.36, 0.62};
+
+// Outline widths in pixels for parts drawn at scale 0.65, 0.8 and 1 (about 1.3 world units).
+constexpr double kLine = 2.0;
+constexpr double kLine08 = 1.7;
+constexpr double kLine1 = 1.4;
+
+// ---- Drawing toolkit --------------------------------------------------------------------
+
+// Shape calls append to the current path; fill, flat and outline consume it.
+struct Pen {
+    cairo_t* cr;
+    double w, h;
+
+    Pen& poly(std::initializer_list<P> pts) { return poly(std::vector<P>(pts)); }
+    Pen& poly(const std::vector<P>& pts) {
+        cairo_new_sub_path(cr);
+        for (const P& p : pts) cairo_line_to(cr, p.x, p.y);
+        cairo_close_path(cr);
+        return *this;
+    }
+
+    // A closed curve through the points (Catmull-Rom, drawn as Bezier segments).
+    Pen& smooth(std::initializer_list<P> pts) { return smooth(std::vector<P>(pts)); }
+    Pen& smooth(const std::vector<P>& v) {
+        const size_t n = v.size();
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, v[0].x, v[0].y);
+        for (size_t i = 0; i < n; ++i) {
+            const P& p0 = v[(i + n - 1) % n];
+            const P& p1 = v[i];
+            const P& p2 = v[(i + 1) % n];
+            const P& p3 = v[(i + 2) % n];
+            cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6,
+                           p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
+        }
+        cairo_close_path(cr);
+        return *this;
+    }
+
+    // An open curve through the points.
+    Pen& curve(std::initializer_list<P> pts) {
+        const std::vector<P> v(pts);
+        const size_t n = v.size();
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, v[0].x, v[0].y);
+        for (size_t i = 0; i + 1 < n; ++i) {
+            const P& p0 = v[i == 0 ? 0 : i - 1];
+            const P& p1 = v[i];
+            const P& p2 = v[i + 1];
+            const P& p3 = v[i + 2 < n ? i + 2 : n - 1];
+            cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6,
+                           p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
+        }
+        return *this;
+    }
+
+    Pen& ellipse(double cx, double cy, double rx, double ry) {
+        cairo_new_sub_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_close_path(cr);
+        return *this;
+    }
+
+    Pen& rect(double x, double y, double rw, double rh) {
+        cairo_rectangle(cr, x, y, rw, rh);
+        return *this;
+    }
+
+    // A tapered capsule from a (radius ra) to b (radius rb).
+    Pen& limb(P a, P b, double ra, double rb) {
+        const double ang = std::atan2(b.y - a.y, b.x - a.x);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, b.x, b.y, rb, ang - kPi / 2, ang + kPi / 2);
+        cairo_arc(cr, a.x, a.y, ra, ang + kPi / 2, ang + 3 * kPi / 2);
+        cairo_close_path(cr);
+        return *this;
+    }
+
+    // A pointed leaf blade from its base to its tip, `width` across at the widest, bent to
+    // the left of the base-to-tip direction by `bend` (a share of its length).
+    Pen& blade(P base, P tip, double width, double bend = 0.12) {
+        const double dx = tip.x - base.x, dy = tip.y - base.y;
+        const double len = std::hypot(dx, dy);
+        const double nx = -dy / len, ny = dx / len;
+        const double b = bend * len;
+        auto at = [&](double t, double side) {
+            const double bow = b * 4 * t * (1 - t);
+            return P{base.x + dx * t + nx * (bow + side), base.y + dy * t + ny * (bow + side)};
+        };
+        cairo_new_sub_path(cr);
+        const P s = at(0, 0);
+        cairo_move_to(cr, s.x, s.y);
+        const P a1 = at(0.25, width * 0.55), a2 = at(0.7, width * 0.45);
+        cairo_curve_to(cr, a1.x, a1.y, a2.x, a2.y, tip.x, tip.y);
+        const P c1 = at(0.7, -width * 0.45), c2 = at(0.25, -width * 0.55);
+        cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, s.x, s.y);
+        cairo_close_path(cr);
+        return *this;
+    }
+
+    // Fills with the colour lit from the upper left, then outlines.
+    void fill(Rgb c, double line = kLine, Rgb ink = kInk) {
+        cairo_path_t* path = cairo_copy_path(cr);
+        shade(c);
+        cairo_append_path(cr, path);
+        cairo_path_destroy(path);
+        outline(line, ink);
+    }
+
+    // Fills with the colour lit from the upper left, without an outline.
+    void shade(Rgb c) {
+        double x0, y0, x1, y1;
+        cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+        cairo_pattern_t* g = cairo_pattern_create_linear(x0, y1, x1, y0);
+        const Rgb hi = scaled(c, 1.16), lo = scaled(c, 0.80);
+        cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+
+    // A round body: radial light from the upper left, darker towards the lower right.
+    void ball(Rgb c, double cx, double cy, double r, double line = kLine, Rgb ink = kInk) {
+        cairo_path_t* path = cairo_copy_path(cr);
+        cairo_pattern_t* g =
+            cairo_pattern_create_radial(cx - r * 0.35, cy + r * 0.4, r * 0.1, cx, cy, r * 1.15);
+        const Rgb hi = scaled(c, 1.25), lo = scaled(c, 0.72);
+        cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
+        cairo_pattern_add_color_stop_rgb(g, 0.55, c.r, c.g, c.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        cairo_append_path(cr, path);
+        cairo_path_destroy(path);
+        outline(line, ink);
+    }
+
+    void flat(Rgb c, double alpha = 1) {
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+        cairo_fill(cr);
+    }
+
+    void outline(double line = kLine, Rgb c = kInk, double alpha = 1) {
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+        cairo_set_line_width(cr, line);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
+
+    void line(std::initializer_list<P> pts, double width = 1.0, Rgb c = kInk) {
+        cairo_new_sub_path(cr);
+        for (const P& p : pts) cairo_line_to(cr, p.x, p.y);
+        outline(width, c);
+    }
+
+    // Erases the current path, leaving transparency.
+    void erase() {
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+
+    // Limits further drawing to the current path until unclip().
+    void clip() {
+        cairo_save(cr);
+        cairo_clip(cr);
+    }
+    void unclip() { cairo_restore(cr); }
+
+    // A soft white gleam.
+    void gleam(double cx, double cy, double rx, double ry, double alpha = 0.55) {
+        ellipse(cx, cy, rx, ry).flat({1, 1, 1}, alpha);
+    }
+};
+
+// Small deterministic generator for the irregular shapes (splats, debris).
+class Scatter {
+  public:
+    explicit Scatter(uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
+    uint32_t next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return state_;
+    }
+    double range(double lo, double hi) { return lo + (hi - lo) * (next() % 10000) / 10000.0; }
+
+  private:
+    uint32_t state_;
+};
+
+// An irregular round lump around (cx, cy): n points at radii between r*(1-rough) and r.
+std::vector<P> lump(double cx, double cy, double rx, double ry, int n, double rough,
+                    uint32_t seed) {
+    Scatter s(seed);
+    std::vector<P> pts;
+    const double turn = s.range(0, 2 * kPi);
+    for (int i = 0; i < n; ++i) {
+        const double t = turn + 2 * kPi * i / n;
+        const double k = s.range(1 - rough, 1);
+        pts.push_back({cx + rx * k * std::cos(t), cy + ry * k * std::sin(t)});
+    }
+    return pts;
+}
+
+// ---- Shooters ---------------------------------------------------------------------------
+
+// The stalk pieces: a plain tapering stem, light side to the left.
+void stem141(Pen& p) {
+    p.limb({6, 3.5}, {6, 63}, 4.2, 3.4).fill(kStem);
+    p.line({{4.6, 8}, {4.8, 58}}, 1.2, scaled(kStem, 1.3));
+}
+void neck142(Pen& p) {
+    p.limb({6, 3.5}, {6, 33}, 4.2, 4.0).fill(kStem);
+    p.line({{4.6, 7}, {4.8, 30}}, 1.2, scaled(kStem, 1.3));
+}
+
+// A pair of leaves spreading from a centre at `mid`, with veins.
+void leafPair(Pen& p, P mid, P leftEnd, P rightEnd, double width, Rgb c, double line) {
+    p.blade(mid, leftEnd, width, -0.10).fill(c, line);
+    p.line({{mid.x - 1, mid.y + 0.5}, {(mid.x + leftEnd.x) / 2, (mid.y + leftEnd.y) / 2 + 0.5}},
+           1.0, kVein);
+    p.blade(mid, rightEnd, width, 0.10).fill(c, line);
+    p.line({{mid.x + 1, mid.y + 0.5}, {(mid.x + rightEnd.x) / 2, (mid.y + rightEnd.y) / 2 + 0.5}},
+           1.0, kVein);
+}
+
+void backLeaves122(Pen& p) {
+    leafPair(p, {21, 4}, {3, 10}, {38, 13}, 10, kLeafBack, kLine);
+}
+void backTipLeft123(Pen& p) {
+    p.blade({18, 4}, {1.5, 9.5}, 6.5, -0.15).fill(kLeafBack);
+}
+void backTipRight124(Pen& p) {
+    p.blade({2, 4}, {18.5, 9.5}, 6.5, 0.15).fill(kLeafBack);
+}
+void frontLeaves128(Pen& p) {
+    leafPair(p, {32, 5}, {3, 7}, {61, 13}, 13, kLeaf, kLine);
+}
+void frontTipLeft129(Pen& p) {
+    p.blade({20, 8}, {1.5, 4}, 7.5, 0.12).fill(kLeaf);
+}
+void frontTipRight130(Pen& p) {
+    p.blade({2, 5}, {20.5, 10}, 7.5, 0.12).fill(kLeaf);
+}
+
+// An eye looking right, with a heavy lid when `angry`.
+void eyeRight(Pen& p, double cx, double cy, double rx, double ry, Rgb skin, bool angry,
+              double line = kLine) {
+    p.ellipse(cx, cy, rx, ry).fill(kEyeWhite, line);
+    p.ellipse(cx + rx * 0.35, cy - ry * 0.05, rx * 0.48, ry * 0.5).flat(kPupil);
+    p.ellipse(cx + rx * 0.5, cy + ry * 0.2, rx * 0.16, ry * 0.14).flat({1, 1, 1});
+    if (angry) {
+        p.ellipse(cx, cy, rx, ry).clip();
+        p.poly({{cx - rx - 2, cy + ry * 0.9},
+                {cx + rx + 2, cy + ry * 0.15},
+                {cx + rx + 2, cy + ry + 2},
+                {cx - rx - 2, cy + ry + 2}})
+            .fill(skin, line);
+        p.unclip();
+        p.ellipse(cx, cy, rx, ry).outline(line);
+    }
+}
+
+// A round head with a snout reaching the right edge at height `snoutY` (where the muzzle
+// tube joins).
+void shooterHead(Pen& p, Rgb skin, Rgb ink, double snoutY, double eyeY, bool angry) {
+    p.ellipse(28, 31, 25, 25);
+    p.ellipse(47, snoutY, 13, 12.5);
+    p.ball(skin, 28, 31, 27, kLine, ink);
+    // Redraw the inside without the seam between circle and snout.
+    p.ellipse(28, 31, 24, 24);
+    p.ellipse(47, snoutY, 12, 11.5);
+    p.ball(skin, 28, 31, 27, 0.01, skin);
+    p.gleam(19, 44, 7, 4.5, 0.35);
+    eyeRight(p, 37, eyeY, 6.5, 8.5, skin, angry);
+}
+
+void peaHead131(Pen& p) {
+    shooterHead(p, kPeaSkin, kInk, 27.7, 39, false);
+}
+
+// A tube pointing right that ends in a flared mouth; its left end is buried in the snout.
+void tubeMuzzle(Pen& p, double cy, double r, double rimX, Rgb skin, Rgb ink) {
+    p.rect(-2, cy - r, rimX + 2, 2 * r).shade(skin);
+    p.line({{-2, cy + r}, {rimX, cy + r}}, kLine, ink);
+    p.line({{-2, cy - r}, {rimX, cy - r}}, kLine, ink);
+    p.ellipse(rimX, cy, 4.5, r + 3.5).fill(scaled(skin, 1.05), kLine, ink);
+    p.ellipse(rimX + 0.8, cy, 2.6, r).flat(kHole);
+    p.line({{4, cy + r * 0.55}, {rimX - 4, cy + r * 0.55}}, 2.2, scaled(skin, 1.3));
+}
+
+void peaMuzzle138(Pen& p) {
+    tubeMuzzle(p, 17, 10, 24, kPeaSkin, kInk);
+}
+
+void peaTuft140(Pen& p) {
+    p.blade({21, 6}, {1.5, 11}, 7.5, 0.15).fill(kLeaf);
+    p.line({{19, 6.5}, {9, 8.5}}, 1.0, kVein);
+}
+
+// Repeater: an angry leafy brow across the top of the head and a mane of leaves behind.
+void repeaterCrest127(Pen& p) {
+    p.smooth({{1.5, 10.5}, {8, 12.5}, {16, 9}, {24.5, 3}, {23, 1.5}, {14, 4}, {4, 6.5}})
+        .fill(kLeafBack, kLine1);
+    p.blade({6, 9.5}, {3, 13}, 3, 0.2).fill(kLeaf, 1.0);
+    p.line({{5, 8.5}, {21, 3.5}}, 0.9, kVein);
+}
+void maneLeaf(Pen& p, double bend, Rgb c) {
+    p.blade({23, 6}, {1.5, 6.5}, 8, bend).fill(c);
+    p.line({{21, 6}, {8, 6.4}}, 1.0, kVein);
+}
+void repTuft132(Pen& p) {
+    maneLeaf(p, 0.12, kLeaf);
+}
+void repTuft133(Pen& p) {
+    maneLeaf(p, -0.10, kLeaf);
+}
+void repTuft134(Pen& p) {
+    maneLeaf(p, 0.10, kLeafBack);
+}
+void repTuft135(Pen& p) {
+    maneLeaf(p, -0.12, kLeafBack);
+}
+void repTip136(Pen& p) {
+    p.blade({13, 3}, {1.5, 8}, 5, 0.15).fill(kLeafBack);
+}
+void repTip137(Pen& p) {
+    p.blade({13, 3}, {1.5, 8}, 5, 0.15).fill(kLeaf);
+}
+
+// Gatling: a darker head, a wide muzzle with a banded mouth, four barrels and a helmet.
+void gatHead101(Pen& p) {
+    shooterHead(p, kGatSkin, kInk, 35.8, 33, true);
+}
+void gatMuzzle103(Pen& p) {
+    p.rect(-2, 25 - 15, 26, 30).shade(kGatSkin);
+    p.line({{-2, 40}, {24, 40}}, kLine);
+    p.line({{-2, 10}, {24, 10}}, kLine);
+    p.ellipse(24, 25, 4, 15).flat(kHole);
+}
+void gatBand104(Pen& p) {
+    p.ellipse(23, 25, 6, 20).fill(kBand, kLine);
+    p.ellipse(24.5, 25, 3, 16.5).fill(scaled(kBand, 0.75), 1.2);
+    p.line({{20, 40}, {20, 10}}, 1.2, scaled(kBand, 1.3));
+}
+void barrel98(Pen& p) {
+    p.rect(1, 1.5, 31, 7).shade(kBarrel);
+    p.rect(1, 1.5, 31, 7).outline(1.6);
+    p.ellipse(32, 5, 2.5, 4).fill(scaled(kBarrel, 0.9), 1.4);
+    p.ellipse(32.5, 5, 1.2, 2.4).flat(kHole);
+    p.line({{3, 6.5}, {29, 6.5}}, 1.2, scaled(kBarrel, 1.4));
+}
+void gatHelmet102(Pen& p) {
+    // Dome over the back and top of the head, its rim sloping up towards the face.
+    const std::vector<P> dome{{8, 32},  {10, 48}, {22, 62}, {42, 67}, {60, 63},
+                              {72, 54}, {77, 47}, {58, 43}, {34, 36}};
+    p.smooth(dome).ball(kHelmet, 40, 52, 36);
+    p.gleam(30, 60, 9, 3, 0.3);
+    p.curve({{8, 33}, {34, 37}, {58, 44}, {78, 47}}).outline(4.5, kHelmetRim);
+    p.curve({{8, 33}, {34, 37}, {58, 44}, {78, 47}}).outline(1.0, kInk);
+    for (double x : {22.0, 38.0, 52.0}) p.ellipse(x, 41 + (x - 22) * 0.18, 1.6, 1.6).flat(kBand);
+}
+
+// Snow pea: icy blue head and muzzle with crystal shards behind.
+void snowHead211(Pen& p) {
+    shooterHead(p, kIce, kIceInk, 30.8, 40, false);
+}
+void snowMuzzle212(Pen& p) {
+    tubeMuzzle(p, 17, 10, 24, kIce, kIceInk);
+    p.ellipse(10, 22, 2.5, 1.5).flat(kIceLight, 0.9);
+}
+void crystal(Pen& p, std::initializer_list<P> spikes) {
+    for (const P& tip : spikes) {
+        const double dx = tip.x - 21, dy = tip.y - 8;
+        const double len = std::hypot(dx, dy);
+        const double nx = -dy / len * 3.2, ny = dx / len * 3.2;
+        p.poly({{21 + nx, 8 + ny}, tip, {21 - nx, 8 - ny}}).fill(kIce, 1.6, kIceInk);
+        p.line({{21, 8}, {(21 + tip.x) / 2, (8 + tip.y) / 2}}, 1.0, kIceLight);
+    }
+}
+void snowTuft208(Pen& p) {
+    crystal(p, {{1.5, 4}, {5, 13}});
+}
+void snowTuft209(Pen& p) {
+    crystal(p, {{1.5, 9}, {7, 14.5}, {8, 2}});
+}
+void snowTuft210(Pen& p) {
+    crystal(p, {{1.5, 11}, {6, 2}});
+}
+
+// ---- Chomper ----------------------------------------------------------------------------
+
+void chompBase86(Pen& p) {
+    p.smooth({{2, 3}, {8, 11}, {17, 15}, {27, 9}, {28, 3}}).fill(kLeafBack, kLine08);
+    p.line({{7, 5}, {16, 11}}, 1.0, kVein);
+}
+void chompStem85(Pen& p) {
+    p.limb({8, 3}, {8, 37}, 5.5, 5).fill(kStem, kLine08);
+}
+void chompNeck84(Pen& p) {
+    p.limb({8, 3}, {8, 47}, 5.5, 5.5).fill(kStem, kLine08);
+}
+void neckLeaf(Pen& p, Rgb c) {
+    p.blade({23, 6}, {1.5, 6}, 8, 0.12).fill(c, kLine1);
+    p.line({{21, 6}, {8, 6.5}}, 0.9, kVein);
+}
+// The Chomper's head parts are drawn in the plant's root frame (y up, world units) at the
+// idle reference pose: stem and neck upright, head (the lower jaw) at 25 degrees about its
+// top-left corner, jaw (the upper jaw) at 5 degrees about its left-centre point. The matrix
+// below maps root points onto the part's own sprite pixels, so the pieces meet on the plant.
+cairo_matrix_t chomperFrame(int index, double spriteW, double spriteH) {
+    auto rotateAbout = [](cairo_matrix_t& m, double px, double py, double degrees) {
+        cairo_matrix_translate(&m, px, py);
+        cairo_matrix_rotate(&m, degrees * kPi / 180);
+        cairo_matrix_translate(&m, -px, -py);
+    };
+    constexpr double kScale = 0.8;
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, 5 - 17, -20 + 4.75 + 18); // base, stem, neck
+    if (index == 89) {
+        cairo_matrix_translate(&m, 13.5, 9);
+        rotateAbout(m, 0, spriteH * kScale / 2, 5);
+    } else {
+        const SpriteRect& head = kPlantSpriteRects[90];
+        cairo_matrix_translate(&m, 6.5, -36.5);
+        rotateAbout(m, 0, (head.y1 - head.y0) * kScale, 25);
+        if (index == 72) cairo_matrix_translate(&m, 8.75, 7.25);
+        if (index == 82) cairo_matrix_translate(&m, 12, 12);
+        if (index == 88) cairo_matrix_translate(&m, 15, 22);
+    }
+    (void)spriteW;
+    cairo_matrix_scale(&m, kScale, kScale);
+    return m;
+}
+
+void enterChomperFrame(Pen& p, int index) {
+    cairo_matrix_t m = chomperFrame(index, p.w, p.h);
+    cairo_matrix_invert(&m);
+    cairo_transform(p.cr, &m);
+}
+
+// Outline width in world units for the head parts (drawn at scale 0.8).
+constexpr double kChompLine = 1.4;
+
+// The lower jaw: a deep bowl whose lip rises towards the front (the tongue lies inside it),
+// with the back of the throat above the lip.
+const std::vector<P> kBowl{{0, 2},    {12, 7},   {25, 12.5}, {38, 18.5}, {43, 12}, {43, 0},
+                           {37, -12}, {27, -19}, {17, -21},  {10, -17},  {6, -9},  {2, -3}};
+const std::vector<P> kLip{{0.5, 2.5}, {12, 7.5}, {25, 13}, {38, 19}};
+
+void chompHead90(Pen& p) {
+    enterChomperFrame(p, 90);
+    p.smooth({{0, 2}, {12, 7}, {9, 22}, {3, 30}, {-2, 20}}).flat(scaled(kMouthInside, 0.6));
+    p.smooth(kBowl).ball(kChomp, 24, 0, 24, kChompLine, kChompInk);
+    p.smooth(kBowl).clip();
+    Scatter s(90);
+    for (int i = 0; i < 6; ++i)
+        p.ellipse(s.range(10, 38), s.range(-14, 6), s.range(1.8, 3.2), s.range(1.5, 2.5))
+            .flat(kChompSpot, 0.85);
+    p.unclip();
+    p.curve({{1.5, 1.8}, {12, 6.2}, {25, 11.6}, {38, 17.6}}).outline(2.6, scaled(kChomp, 1.35));
+}
+// The lower lip with a row of small teeth along it.
+void chompLips72(Pen& p) {
+    enterChomperFrame(p, 72);
+    p.curve({{9, 5.6}, {19, 9.6}, {29, 14}, {38.5, 18.6}}).outline(5.6, kChompInk);
+    p.curve({{9, 5.6}, {19, 9.6}, {29, 14}, {38.5, 18.6}}).outline(3.4, scaled(kChomp, 1.3));
+    for (P t : {P{12.5, 7.5}, P{19.5, 10.4}, P{26.5, 13.4}, P{33.5, 16.6}}) {
+        p.poly({{t.x - 2.4, t.y - 1.3}, {t.x + 2.4, t.y + 0.9}, {t.x - 0.6, t.y + 6.5}})
+            .fill(kTooth, 0.9, kChompInk);
+    }
+}
+// The inside of the open mouth, dark towards the throat.
+void chompInside82(Pen& p) {
+    enterChomperFrame(p, 82);
+    const std::vector<P> cavity{{-1, 1.5}, {12, 7},    {25, 12.5}, {37, 18},  {33, 28}, {29, 38},
+                                {25, 47},  {13, 45.5}, {6, 42},    {1.5, 38}, {-1, 20}};
+    p.smooth(cavity).clip();
+    cairo_pattern_t* g = cairo_pattern_create_radial(6, 20, 2, 14, 24, 40);
+    const Rgb deep = scaled(kMouthInside, 0.5);
+    cairo_pattern_add_color_stop_rgb(g, 0, deep.r, deep.g, deep.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, kMouthInside.r, kMouthInside.g, kMouthInside.b);
+    cairo_set_source(p.cr, g);
+    cairo_paint(p.cr);
+    cairo_pattern_destroy(g);
+    p.unclip();
+}
+void tongue88(Pen& p) {
+    p.limb({4, 6}, {25, 6}, 4, 4.5).fill(kTongue, kLine08, kChompInk);
+    p.line({{6, 6.5}, {20, 6.5}}, 1.0, scaled(kTongue, 0.75));
+}
+// The upper jaw: the spotted dome of the head, its underside over the roots of the fangs.
+void chompJaw89(Pen& p) {
+    enterChomperFrame(p, 89);
+    const std::vector<P> dome{{1.5, 38}, {6, 42},  {13, 45.5}, {23, 48}, {35, 50}, {46, 51},
+                              {41, 58},  {28, 64}, {14, 63},   {5, 57},  {1.5, 48}};
+    p.smooth(dome).ball(kChomp, 20, 56, 26, kChompLine, kChompInk);
+    p.smooth(dome).clip();
+    Scatter s(89);
+    for (int i = 0; i < 7; ++i)
+        p.ellipse(s.range(8, 38), s.range(50, 62), s.range(1.8, 3.4), s.range(1.5, 2.6))
+            .flat(kChompSpot, 0.85);
+    p.curve({{1, 39}, {6, 43}, {13, 46.5}, {23, 49}, {35, 51}, {47, 52}})
+        .outline(2.4, scaled(kChomp, 0.7));
+    p.unclip();
+    p.smooth(dome).outline(kChompLine, kChompInk);
+    p.gleam(16, 60, 5, 1.6, 0.35);
+}
+
+// A fang hanging from the upper jaw, its tip at the bottom centre (the point it turns about).
+void tooth83(Pen& p) {
+    p.smooth({{0.8, p.h - 0.8},
+              {p.w - 0.8, p.h - 0.8},
+              {p.w / 2 + 1, 3},
+              {p.w / 2, 0.8},
+              {p.w / 2 - 1.2, 3}})
+        .fill(kTooth, 1.1, kChompInk);
+}
+void chompLeaf(Pen& p, bool left, Rgb c) {
+    if (left)
+        p.blade({38, 4}, {2, 12}, 12, -0.1).fill(c);
+    else
+        p.blade({2, 4}, {38, 12}, 12, 0.1).fill(c);
+}
+void chompTip(Pen& p, bool left) {
+    if (left)
+        p.blade({20, 6}, {1.5, 8}, 7.5, -0.1).fill(kLeaf);
+    else
+        p.blade({2, 6}, {20.5, 9}, 7.5, 0.1).fill(kLeaf);
+}
+
+// ---- Nuts -------------------------------------------------------------------------------
+
+// The nut's body with its face; cracks and a missing bite at the later damage stages.
+void nut(Pen& p, int damage) {
+    const double w = p.w, h = p.h;
+    const double cx = w / 2, cy = h / 2;
+    const double rx = w / 2 - 2.5, ry = h / 2 - 2.5;
+    std::vector<P> body;
+    for (int i = 0; i < 24; ++i) {
+        const double t = 2 * kPi * i / 24;
+        const double squash = std::sin(t) < 0 ? 0.98 : 1.0;
+        body.push_back({cx + rx * std::cos(t), cy + ry * squash * std::sin(t)});
+    }
+    p.smooth(body).ball(kNut, cx, cy, std::fmax(rx, ry), kLine, kNutInk);
+    // Shell grain.
+    p.curve({{cx - rx * 0.7, cy + ry * 0.5}, {cx - rx * 0.5, cy}, {cx - rx * 0.62, cy - ry * 0.55}})
+        .outline(1.2, kNutDark);
+    p.curve({{cx + rx * 0.1, cy - ry * 0.75}, {cx + rx * 0.3, cy - ry * 0.85}})
+        .outline(1.2, kNutDark);
+    if (damage >= 2) {
+        // A bite out of the top right, rimmed by the pale inside of the shell.
+        const double bx = cx + rx * 0.85, by = cy + ry * 0.92;
+        const double brx = rx * 0.42, bry = rx * 0.36;
+        p.smooth(body).clip();
+        p.ellipse(bx, by, brx + 3.5, bry + 3.5).fill(kNutInside, kLine, kNutInk);
+        p.unclip();
+        p.ellipse(bx, by, brx, bry).erase();
+    }
+    // Face, looking right.
+    const double eyeY = cy + ry * 0.28;
+    const double eyeR = std::fmin(rx, ry) * 0.2;
+    for (double ex : {cx + rx * 0.05, cx + rx * 0.5}) {
+        p.ellipse(ex, eyeY, eyeR, eyeR * 1.3).fill(kEyeWhite, 1.5, kNutInk);
+        p.ellipse(ex + eyeR * 0.35, eyeY - eyeR * 0.1, eyeR * 0.5, eyeR * 0.6).flat(kPupil);
+        if (damage >= 1) {
+            // Worried brows.
+            p.line({{ex - eyeR, eyeY + eyeR * 1.6 + (damage - 1) * 1.5},
+                    {ex + eyeR, eyeY + eyeR * 2.0 - (damage - 1) * 1.0}},
+                   1.6, kNutInk);
+        }
+    }
+    const double my = cy - ry * 0.2;
+    if (damage == 0)
+        p.curve({{cx + rx * 0.05, my}, {cx + rx * 0.3, my - 2.5}, {cx + rx * 0.55, my}})
+            .outline(1.6, kNutInk);
+    else
+        p.curve({{cx + rx * 0.05, my - 2}, {cx + rx * 0.3, my}, {cx + rx * 0.55, my - 2}})
+            .outline(1.6, kNutInk);
+    if (damage >= 1) {
+        p.curve({{cx - rx * 0.2, cy + ry},
+                 {cx - rx * 0.3, cy + ry * 0.7},
+                 {cx - rx * 0.15, cy + ry * 0.5},
+                 {cx - rx * 0.35, cy + ry * 0.3}})
+            .outline(1.6, kNutInk);
+        p.curve({{cx - rx * 0.3, cy + ry * 0.7}, {cx - rx * 0.55, cy + ry * 0.62}})
+            .outline(1.3, kNutInk);
+    }
+    if (damage >= 2) {
+        p.curve({{cx - rx, cy - ry * 0.2},
+                 {cx - rx * 0.65, cy - ry * 0.3},
+                 {cx - rx * 0.5, cy - ry * 0.55},
+                 {cx - rx * 0.2, cy - ry * 0.6}})
+            .outline(1.6, kNutInk);
+        p.curve({{cx + rx * 0.2, cy - ry},
+                 {cx + rx * 0.35, cy - ry * 0.7},
+                 {cx + rx * 0.6, cy - ry * 0.65}})
+            .outline(1.5, kNutInk);
+    }
+}
+
+// ---- Portal -----------------------------------------------------------------------------
+
+void portalBack144(Pen& p) {
+    p.ellipse(32, 50, 30, 48).fill(kPortalDeep, kLine1 * 1.5);
+    for (int i = 0; i < 3; ++i) {
+        const double k = 0.8 - i * 0.22;
+        p.ellipse(32, 50, 30 * k, 48 * k).outline(3.0, scaled(kPortalMid, 0.8 + 0.2 * i));
+    }
+}
+void portalMiddle143(Pen& p) {
+    p.ellipse(15, 39, 13.5, 37.5).ball(kPortalMid, 15, 39, 30, 1.2, kPortalDeep);
+    p.curve({{15, 8}, {7, 22}, {21, 38}, {9, 56}, {15, 71}}).outline(3.0, kPortalGlow);
+    p.ellipse(15, 39, 5, 18).flat(kPortalGlow, 0.8);
+    p.ellipse(15, 39, 2.5, 10).flat({1, 1, 1}, 0.9);
+}
+void portalFront145(Pen& p) {
+    p.ellipse(32, 50, 29, 47).outline(7.0, kPortalRim);
+    p.ellipse(32, 50, 29, 47).outline(2.5, scaled(kPortalRim, 1.6));
+    p.ellipse(32, 50, 32.5, 50.5).outline(1.6, kInk);
+    p.ellipse(32, 50, 25.5, 43.5).outline(1.4, kInk);
+    for (int i = 0; i < 8; ++i) {
+        const double t = 2 * kPi * (i + 0.5) / 8;
+        p.ellipse(32 + 29 * std::cos(t), 50 + 47 * std::sin(t), 3, 3)
+            .fill(kPortalGlow, 1.0, kPortalDeep);
+    }
+}
+
+// ---- Effects ----------------------------------------------------------------------------
+
+void pea176(Pen& p) {
+    p.ellipse(14, 14, 11, 11).ball(kPeaSkin, 14, 14, 11);
+    p.gleam(10.5, 18, 3.5, 2.5, 0.7);
+}
+void snowPea213(Pen& p) {
+    p.ellipse(14, 14, 11, 11).ball(kIce, 14, 14, 11, kLine, kIceInk);
+    for (int i = 0; i < 3; ++i) {
+        const double t = kPi * i / 3;
+        p.line({{14 - 6 * std::cos(t), 14 - 6 * std::sin(t)},
+                {14 + 6 * std::cos(t), 14 + 6 * std::sin(t)}},
+               1.2, kIceLight);
+    }
+    p.gleam(10.5, 18, 3, 2, 0.8);
+}
+
+// A garden trowel hanging from a ring at the top left corner (the swing's pivot).
+void marker192(Pen& p) {
+    p.ellipse(9, 116, 6.5, 6.5).outline(3.5, kSteel);
+    p.ellipse(9, 116, 6.5, 6.5).outline(1.0, kInk);
+    p.limb({14, 110}, {44, 78}, 7, 8.5).fill(kWood, kLine);
+    p.line({{17, 110}, {42, 83}}, 1.5, scaled(kWood, 1.25));
+    for (double t : {0.35, 0.6}) {
+        const double x = 14 + 30 * t, y = 110 - 32 * t;
+        p.line({{x - 5, y - 5}, {x + 5, y + 5}}, 1.2, scaled(kWood, 0.7));
+    }
+    p.limb({44, 78}, {52, 70}, 4, 4).fill(kSteel, kLine);
+    p.smooth({{48, 74}, {66, 74}, {95, 50}, {112, 6}, {74, 30}, {52, 52}}).fill(kSteel, kLine);
+    p.line({{58, 66}, {100, 22}}, 1.4, scaled(kSteel, 0.75));
+    p.line({{62, 58}, {92, 28}}, 2.5, {1, 1, 1});
+    p.smooth({{86, 22}, {108, 8}, {96, 28}}).flat(kDirt, 0.95);
+}
+
+void crumb(Pen& p, uint32_t seed) {
+    p.smooth(lump(p.w / 2, p.h / 2, p.w / 2 - 1, p.h / 2 - 1, 6, 0.3, seed))
+        .fill(kNutDark, 0.8, kNutInk);
+}
+void chunk(Pen& p, uint32_t seed) {
+    const auto pts = lump(p.w / 2, p.h / 2, p.w / 2 - 1.5, p.h / 2 - 1.5, 7, 0.35, seed);
+    p.poly(pts).fill(kNut, 1.3, kNutInk);
+    p.ellipse(p.w * 0.45, p.h * 0.45, p.w * 0.18, p.h * 0.16).flat(kNutInside, 0.9);
+}
+void clod(Pen& p, uint32_t seed) {
+    p.smooth(lump(p.w / 2, p.h / 2, p.w / 2 - 1, p.h / 2 - 1, 7, 0.3, seed))
+        .fill(kDirt, 1.1, kDirtDark);
+    p.ellipse(p.w * 0.4, p.h * 0.6, p.w * 0.12, p.h * 0.1).flat(scaled(kDirt, 1.3), 0.9);
+}
+
+// A splash: a lumpy blob with droplets, green for peas, pale ice for snow peas (the chill
+// tint colours it when drawn).
+void splatCore(Pen& p, Rgb c, Rgb ink, uint32_t seed) {
+    Scatter s(seed);
+    std::vector<P> pts;
+    const double cx = 16, cy = 16;
+    const int n = 14;
+    for (int i = 0; i < n; ++i) {
+        const double t = 2 * kPi * i / n + s.range(-0.1, 0.1);
+        const double r = (i % 2) ? s.range(12.5, 14.8) : s.range(7.0, 9.5);
+        pts.push_back({cx + r * std::cos(t), cy + r * std::sin(t)});
+    }
+    p.smooth(pts).fill(c, 1.3, ink);
+    p.ellipse(cx, cy, 5.5, 5).flat(scaled(c, 1.2));
+    p.gleam(cx - 2.5, cy + 2.5, 2.2, 1.5, 0.7);
+}
+void splatFleck(Pen& p, Rgb c, Rgb ink, uint32_t seed) {
+    p.smooth(lump(p.w / 2, p.h / 2, p.w / 2 - 1, p.h / 2 - 1, 6, 0.35, seed)).fill(c, 1.0, ink);
+}
+
+// The portal's swirl: three spiral arms around a bright eye, drawn at scale 0.2 at most.
+void swirl247(Pen& p) {
+    const double cx = 100, cy = 100;
+    for (int arm = 0; arm < 3; ++arm) {
+        const double base = 2 * kPi * arm / 3;
+        std::vector<P> inner, outer;
+        for (int i = 0; i <= 40; ++i) {
+            const double t = i / 40.0;
+            const double ang = base + t * 2.6 * kPi / 2;
+            const double r = 10 + 85 * t;
+            const double half = 3 + 14 * std::sin(kPi * t);
+            inner.push_back({cx + (r - half) * std::cos(ang), cy + (r - half) * std::sin(ang)});
+            outer.push_back({cx + (r + half) * std::cos(ang), cy + (r + half) * std::sin(ang)});
+        }
+        cairo_new_sub_path(p.cr);
+        for (const P& q : inner) cairo_line_to(p.cr, q.x, q.y);
+        for (auto it = outer.rbegin(); it != outer.rend(); ++it) cairo_line_to(p.cr, it->x, it->y);
+        cairo_close_path(p.cr);
+        const Rgb c = arm == 0 ? kPortalMid : arm == 1 ? kPortalGlow : scaled(kPortalMid, 1.4);
+        p.fill(c, 4.0, kPortalDeep);
+    }
+    p.ellipse(cx, cy, 22, 22).ball(kPortalGlow, cx, cy, 22, 4.0, kPortalDeep);
+    p.ellipse(cx, cy, 9, 9).flat({1, 1, 1}, 0.95);
+}
+
+// The plants' shadow: a soft dark ellipse, solid enough in its middle to pass the alpha test.
+void shadow151(Pen& p) {
+    cairo_t* cr = p.cr;
+    cairo_save(cr);
+    cairo_translate(cr, p.w / 2, p.h / 2);
+    cairo_scale(cr, p.w / 2 - 1, p.h / 2 - 1);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0.62);
+    cairo_pattern_add_color_stop_rgba(g, 0.75, 0, 0, 0, 0.5);
+    cairo_pattern_add_color_stop_rgba(g, 0.9, 0, 0, 0, 0.44);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
+using Painter = void (*)(Pen&);
+
+Painter painterFor(int index) {
+    switch (index) {
+    case 72:
+        return chompLips72;
+    case 73:
+        return [](Pen& p) { chompLeaf(p, true, kLeaf); };
+    case 74:
+        return [](Pen& p) { chompTip(p, true); };
+    case 75:
+        return [](Pen& p) { chompLeaf(p, false, kLeaf); };
+    case 76:
+        return [](Pen& p) { chompLeaf(p, true, kLeafBack); };
+    case 77:
+        return [](Pen& p) { chompLeaf(p, false, kLeafBack); };
+    case 78:
+        return [](Pen& p) { neckLeaf(p, kLeafBack); };
+    case 79:
+        return [](Pen& p) { neckLeaf(p, kLeaf); };
+    case 80:
+        return [](Pen& p) { neckLeaf(p, kLeafBack); };
+    case 81:
+        return [](Pen& p) { neckLeaf(p, kLeaf); };
+    case 82:
+        return chompInside82;
+    case 83:
+        return tooth83;
+    case 84:
+        return chompNeck84;
+    case 85:
+        return chompStem85;
+    case 86:
+        return chompBase86;
+    case 88:
+        return tongue88;
+    case 89:
+        return chompJaw89;
+    case 90:
+        return chompHead90;
+    case 98:
+        return barrel98;
+    case 101:
+        return gatHead101;
+    case 102:
+        return gatHelmet102;
+    case 103:
+        return gatMuzzle103;
+    case 104:
+        return gatBand104;
+    case 122:
+        return backLeaves122;
+    case 123:
+        return backTipLeft123;
+    case 124:
+        return backTipRight124;
+    case 127:
+        return repeaterCrest127;
+    case 128:
+        return frontLeaves128;
+    case 129:
+        return frontTipLeft129;
+    case 130:
+        return frontTipRight130;
+    case 131:
+        return peaHead131;
+    case 132:
+        return repTuft132;
+    case 133:
+        return repTuft133;
+    case 134:
+        return repTuft134;
+    case 135:
+        return repTuft135;
+    case 136:
+        return repTip136;
+    case 137:
+        return repTip137;
+    case 138:
+        return peaMuzzle138;
+    case 140:
+        return peaTuft140;
+    case 141:
+        return stem141;
+    case 142:
+        return neck142;
+    case 143:
+        return portalMiddle143;
+    case 144:
+        return portalBack144;
+    case 145:
+        return portalFront145;
+    case 151:
+        return shadow151;
+    case 176:
+        return pea176;
+    case 192:
+        return marker192;
+    case 195:
+        return [](Pen& p) { nut(p, 0); };
+    case 196:
+        return [](Pen& p) { nut(p, 1); };
+    case 197:
+        return [](Pen& p) { nut(p, 2); };
+    case 200:
+        return [](Pen& p) { nut(p, 0); };
+    case 201:
+        return [](Pen& p) { nut(p, 1); };
+    case 202:
+        return [](Pen& p) { nut(p, 2); };
+    case 208:
+        return snowTuft208;
+    case 209:
+        return snowTuft209;
+    case 210:
+        return snowTuft210;
+    case 211:
+        return snowHead211;
+    case 212:
+        return snowMuzzle212;
+    case 213:
+        return snowPea213;
+    case 214:
+        return [](Pen& p) { chompTip(p, false); };
+    case 215:
+        return [](Pen& p) { splatFleck(p, kPeaSkin, kInk, 215); };
+    case 216:
+        return [](Pen& p) { splatFleck(p, kPeaSkin, kInk, 216); };
+    case 217:
+        return [](Pen& p) { splatFleck(p, kPeaSkin, kInk, 217); };
+    case 218:
+        return [](Pen& p) { splatCore(p, kPeaSkin, kInk, 218); };
+    case 219:
+        return [](Pen& p) { splatCore(p, kPeaSkin, kInk, 219); };
+    case 220:
+        return [](Pen& p) { splatCore(p, kPeaSkin, kInk, 220); };
+    case 221:
+        return [](Pen& p) { splatCore(p, kPeaSkin, kInk, 221); };
+    case 222:
+        return [](Pen& p) { splatFleck(p, kIceLight, kIceInk, 222); };
+    case 223:
+        return [](Pen& p) { splatFleck(p, kIceLight, kIceInk, 223); };
+    case 224:
+        return [](Pen& p) { splatFleck(p, kIceLight, kIceInk, 224); };
+    case 225:
+        return [](Pen& p) { splatCore(p, kIceLight, kIceInk, 225); };
+    case 226:
+        return [](Pen& p) { splatCore(p, kIceLight, kIceInk, 226); };
+    case 227:
+        return [](Pen& p) { splatCore(p, kIceLight, kIceInk, 227); };
+    case 228:
+        return [](Pen& p) { splatCore(p, kIceLight, kIceInk, 228); };
+    case 229:
+    case 230:
+    case 231:
+    case 232:
+    case 233:
+        return [](Pen& p) { chunk(p, static_cast<uint32_t>(p.w * 31 + p.h)); };
+    case 234:
+    case 235:
+    case 236:
+    case 237:
+    case 238:
+        return [](Pen& p) { crumb(p, static_cast<uint32_t>(p.w * 17 + p.h)); };
+    case 239:
+    case 240:
+    case 241:
+    case 242:
+    case 243:
+    case 244:
+    case 245:
+        return [](Pen& p) { clod(p, static_cast<uint32_t>(p.w * 13 + p.h * 7)); };
+    case 247:
+        return swirl247;
+    default:
+        return nullptr;
+    }
+}
+
+constexpr int kPlantSpriteCount = 248;
+
+bool drawPlantSprite(Sheet& sheet, int index) {
+    const Painter painter = painterFor(index);
+    const SpriteRect& r = kPlantSpriteRects[index];
+    if (!painter || r.x1 <= r.x0 || r.y1 <= r.y0) return false;
+    sheet.enter(r);
+    cairo_t* cr = sheet.cairo();
+    const double w = r.x1 - r.x0, h = r.y1 - r.y0;
+    cairo_translate(cr, 0, h);
+    cairo_scale(cr, 1, -1);
+    cairo_new_path(cr);
+    Pen pen{cr, w, h};
+    painter(pen);
+    sheet.restore();
+    return true;
+}
+
+} // namespace
+
+bool drawPlantSheet(Sheet& sheet) {
+    for (int i = 0; i < kPlantSpriteCount; ++i) drawPlantSprite(sheet, i);
+    // The Chomper's catch nodes sample the zombie's far hand and forearm from this image at
+    // their Zombies-sheet places, and the three-bar tree shares the Zombies sheet's bar.
+    for (uint16_t shared : {115, 116, 160}) drawZombieSprite(sheet, shared);
+    return true;
+}
