@@ -228,8 +228,9 @@ class Gallery {
         for (const DetachedPart& d :
              canvas.findDetachedParts(*f.puppet, f.facing, f.sheet, ignored)) {
             char where[160];
-            std::snprintf(where, sizeof where, "%d px at x %d..%d, y %d..%d, %d px from the body",
-                          d.pixels, d.left, d.right, d.bottom, d.top, d.gap);
+            std::snprintf(where, sizeof where,
+                          "%d px at x %d..%d, y %d..%d, about %d px from the body", d.pixels,
+                          d.left, d.right, d.bottom, d.top, d.gap);
             Finding& found = detached[picture + " | " + label + " | " + d.sprites];
             if (found.ticks.empty()) found.where = where;
             found.ticks.push_back(tick);
@@ -557,6 +558,10 @@ bool Gallery::writeReports() {
     for (const std::string& s : legend) index += s + "\n";
 
     std::string report;
+    if (!detached.empty())
+        report = "Detached parts: picture | row | the nodes of the part (sprite index, child path "
+                 "from the puppet root) | ticks | size and place in world units from the "
+                 "entity's origin (x towards the entry edge, y up). Shadows are left out.\n";
     for (const std::string& p : problems) report += "problem: " + p + "\n";
     for (const auto& [key, f] : detached)
         report += "detached: " + key + " | ticks " + ticksText(f.ticks) + " | " + f.where + "\n";
