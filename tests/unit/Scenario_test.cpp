@@ -484,4 +484,50 @@ TEST(Scenario, PortalsRefillADoneWaveAndTheEndCheckEndsTheMatch) {
     EXPECT_GT(g.timeLeft, 0.0f);
 }
 
+// ---------------------------------------------------------------------------------------
+// A polevault whose last health goes during its vault (ticks 694 to 753) finishes the vault
+// first; its death starts on the first update after it. Two gatlings, fired in turn from
+// tick 308, strike it for the 17th time on tick 723.
+TEST(Scenario, DeathDuringAVaultWaitsForTheLanding) {
+    std::map<int, std::string> at;
+    for (int k = 308; k < 1000; ++k) at[k] = k % 2 ? "fire p1" : "fire p2";
+    Match m("budget 5000\nselect pole 1\nplace 2, 0\n",
+            {kIdleTeam, kIdleTeam,
+             "select p1.gatling\nselect p2.gatling\nselect p3.wallnut\nplace p1 3, 2\n"
+             "place p2 3, 3\nplace p3 3, 8\n" +
+                 timedProgram(at),
+             kIdleTeam});
+    ASSERT_TRUE(m.ok());
+    Game& g = m.g();
+    Zombie& pole = *m.zombie(2, 0);
+    ASSERT_EQ(m.runUntil([&] { return pole.health <= 0; }, 1000), 723);
+    EXPECT_EQ(pole.jumpTicks, 30);
+
+    for (long k = 724; k <= 753; ++k) {
+        m.tick();
+        EXPECT_EQ(pole.dyingTicks, 0) << k;
+        EXPECT_EQ(m.effects(2, EffectKind::PolevaultHeadDrop), 0) << k;
+    }
+    EXPECT_EQ(pole.hasJumped, 1);
+    EXPECT_EQ(pole.jumpTicks, 0);
+    EXPECT_NEAR(pole.x, 807.5f - 59.0f * 76.0f / 60.0f, 1e-3);
+    EXPECT_EQ(pole.y, 250.0f);
+    EXPECT_EQ(g.scores[2], 0);
+
+    // The landing's next update: the head comes off, the team scores, and this one update
+    // still takes a step.
+    const float landedX = pole.x;
+    m.runThrough(754);
+    EXPECT_EQ(pole.dyingTicks, 1);
+    EXPECT_EQ(g.scores[2], 5);
+    EXPECT_EQ(m.effects(2, EffectKind::PolevaultHeadDrop), 1);
+    EXPECT_EQ(pole.x, landedX - 0.25f);
+    m.runThrough(783);
+    EXPECT_EQ(pole.state, ZombieState::Walking);
+    EXPECT_EQ(pole.x, landedX - 0.25f);
+    m.runThrough(784);
+    EXPECT_EQ(pole.state, ZombieState::Gone);
+    EXPECT_EQ(g.scores[2], 5);
+}
+
 } // namespace
