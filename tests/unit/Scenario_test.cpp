@@ -530,4 +530,58 @@ TEST(Scenario, DeathDuringAVaultWaitsForTheLanding) {
     EXPECT_EQ(g.scores[2], 5);
 }
 
+// ---------------------------------------------------------------------------------------
+// A zombie killed on the tick before it reaches the house still reaches it: -10 for the
+// house and +5 for the death that starts in the same update; it wanders off with its head
+// dropped and counts as arrived.
+//
+// The walker enters column 0 on tick 4 (1060 - 172) = 3552, where it eats the peashooter:
+// nine bites, 46 updates apart, kill the plant on 3966. On 3967 the zombie finds the cell
+// free and walks again, and the pea fired on 3946 (released on 3964, 34.75 away) strikes it
+// on its fourth update, 3967, taking its last health; the ten peas fired from tick 0
+// through 891 took the other nine. On 3968 it dies and reaches the house.
+TEST(Scenario, ZombieKilledOnTheTickBeforeTheHouseStillReachesIt) {
+    std::map<int, std::string> at = fireEveryTick(0, 898);
+    at[3946] = "fire p1";
+    Match m(kOneWalker,
+            {kIdleTeam, kIdleTeam, "select p1.peashooter\nplace p1 3, 1\n" + timedProgram(at),
+             kIdleTeam});
+    ASSERT_TRUE(m.ok());
+    Game& g = m.g();
+    Zombie& z = *m.zombie(2, 0);
+
+    m.runThrough(3552);
+    EXPECT_EQ(z.state, ZombieState::Eating);
+    EXPECT_EQ(z.column, 0);
+    EXPECT_EQ(g.scores[0], 0);
+    m.runThrough(3553); // the idle boards' walkers reach the house
+    EXPECT_EQ(g.scores[0], -10);
+    EXPECT_EQ(m.zombie(0, 0)->state, ZombieState::Invading);
+
+    m.runThrough(3965);
+    EXPECT_EQ(m.plant(2, 1).health, 1);
+    EXPECT_EQ(z.health, 1);
+    m.runThrough(3966);
+    EXPECT_EQ(m.plant(2, 1).state, PlantState::Dead);
+    EXPECT_EQ(g.board[2][2][0], 0);
+    m.runThrough(3967);
+    EXPECT_EQ(z.state, ZombieState::Walking);
+    EXPECT_EQ(z.health, 0);
+    EXPECT_EQ(z.dyingTicks, 0);
+    EXPECT_EQ(g.scores[2], 0);
+    m.runThrough(3968);
+    EXPECT_EQ(z.state, ZombieState::Invading);
+    EXPECT_EQ(z.dyingTicks, 1);
+    EXPECT_EQ(m.effects(2, EffectKind::HeadDrop), 1);
+    EXPECT_EQ(g.scores[2], 5 - 10);
+
+    // Invading zombies do not die: it walks to its spot headless and arrives.
+    EXPECT_GT(m.runUntil([&] { return z.state == ZombieState::Arrived; }, 4000), 0);
+    EXPECT_EQ(z.dyingTicks, 1);
+    EXPECT_EQ(z.health, 0);
+    EXPECT_EQ(g.scores[2], -5);
+    m.runThrough(g.tickCount);
+    EXPECT_EQ(g.teams[2].wavesDone, 1);
+}
+
 } // namespace
