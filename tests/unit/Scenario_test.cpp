@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -582,6 +583,62 @@ TEST(Scenario, ZombieKilledOnTheTickBeforeTheHouseStillReachesIt) {
     EXPECT_EQ(g.scores[2], -5);
     m.runThrough(g.tickCount);
     EXPECT_EQ(g.teams[2].wavesDone, 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Nuts crumble through their damage stages as the walker eats them. It enters column 5 on
+// tick 1896 and bites on every 46th update after: bite n lands on tick 1896 + 46 n, and the
+// plant's update of that tick shows the stage.
+TEST(Scenario, NutsCrumbleThroughTheirStagesAndDie) {
+    struct Case {
+        int team;
+        uint16_t intact, worn, broken; // body sprites
+        int wornAt, brokenAt, deadAt;  // bites
+    };
+    const Case cases[] = {{2, 200, 201, 202, 16, 33, 50}, {3, 195, 196, 197, 32, 66, 100}};
+    Match m(kOneWalker, {kIdleTeam, kIdleTeam,
+                         "select p1.wallnut\nplace p1 3, 6\n" + timedProgram({}),
+                         "select p1.tallnut\nplace p1 3, 6\n" + timedProgram({})});
+    ASSERT_TRUE(m.ok());
+    Game& g = m.g();
+    auto biteTick = [](int n) { return 1896L + 46L * n; };
+    for (long k = 0; k <= biteTick(100) + 2; ++k) {
+        const uint16_t voice = g.nextSound;
+        m.tick();
+        const std::vector<SoundId> sounds = m.soundsSince(voice);
+        for (const Case& c : cases) {
+            const Plant& nut = m.plant(c.team, 1);
+            const Zombie& z = *m.zombie(c.team, 0);
+            const auto at = [&](int n) { return k == biteTick(n); };
+            if (k < biteTick(c.deadAt)) {
+                ASSERT_EQ(nut.state, PlantState::Active) << c.team << " tick " << k;
+            }
+            if (at(1)) {
+                EXPECT_EQ(nut.puppet->child(0)->motions[0].rotationStep, 0) << c.team;
+                EXPECT_EQ(m.effects(c.team, EffectKind::NutCrumbs), 1) << c.team;
+            }
+            if (at(c.wornAt - 1) || at(c.wornAt)) {
+                EXPECT_EQ(nut.puppet->child(0)->sprite, at(c.wornAt) ? c.worn : c.intact);
+                EXPECT_EQ(m.effects(c.team, EffectKind::NutChunks), at(c.wornAt) ? 2 : 0);
+            }
+            if (at(c.brokenAt - 1) || at(c.brokenAt)) {
+                EXPECT_EQ(nut.puppet->child(0)->sprite, at(c.brokenAt) ? c.broken : c.worn);
+                EXPECT_EQ(m.effects(c.team, EffectKind::NutChunks), at(c.brokenAt) ? 2 : 0);
+            }
+            if (at(c.deadAt)) {
+                SCOPED_TRACE(c.team);
+                EXPECT_EQ(nut.health, 0);
+                EXPECT_EQ(nut.state, PlantState::Dead);
+                EXPECT_EQ(g.board[c.team][2][5], 0);
+                EXPECT_EQ(z.state, ZombieState::Eating);
+                EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SoundId::Gulp), 1);
+            }
+            if (k == biteTick(c.deadAt) + 1) {
+                EXPECT_EQ(z.state, ZombieState::Walking) << c.team; // the cell is free again
+            }
+        }
+    }
+    for (const Case& c : cases) EXPECT_EQ(m.plant(c.team, 1).state, PlantState::Dead);
 }
 
 } // namespace
