@@ -641,4 +641,93 @@ TEST(Scenario, NutsCrumbleThroughTheirStagesAndDie) {
     for (const Case& c : cases) EXPECT_EQ(m.plant(c.team, 1).state, PlantState::Dead);
 }
 
+// ---------------------------------------------------------------------------------------
+// The newspaper zombie walks like the regular one, so the peashooter strikes it on the same
+// ticks: health 13 on 456, 10 on 738, 8 on 927. Each stage shows on the next update; losing
+// the paper stops it until its two rage effects end 30 updates later (tick 957), after which
+// it walks at 0.75.
+TEST(Scenario, NewspaperLosesItsPaperRagesAndRuns) {
+    Match m("budget 5000\nselect news 1\nplace 2, 0\n",
+            {kIdleTeam, kIdleTeam,
+             "select p1.peashooter\nplace p1 3, 2\n" + timedProgram(fireEveryTick(0, 1000)),
+             kIdleTeam});
+    ASSERT_TRUE(m.ok());
+    Game& g = m.g();
+    Zombie& z = *m.zombie(2, 0);
+    SpriteNode* paper = z.puppet->at({0, 1, 0, 0, 0, 1});
+
+    m.runThrough(456);
+    EXPECT_EQ(z.health, 13);
+    EXPECT_NE(paper->sprite, 201);
+    m.runThrough(457);
+    EXPECT_EQ(paper->sprite, 201);
+    m.runThrough(738);
+    EXPECT_EQ(z.health, 10);
+    m.runThrough(739);
+    EXPECT_EQ(paper->sprite, 202);
+    m.runThrough(927);
+    EXPECT_EQ(z.health, 8);
+    EXPECT_EQ(z.hasArmor, 1);
+    const float stoppedAt = z.x;
+
+    const uint16_t voice = g.nextSound;
+    m.runThrough(928);
+    const std::vector<SoundId> sounds = m.soundsSince(voice);
+    EXPECT_EQ(sounds, (std::vector<SoundId>{SoundId::NewspaperRip, SoundId::NewspaperRarrgh}));
+    EXPECT_EQ(z.hasArmor, 0);
+    EXPECT_EQ(z.speed, 0.0f);
+    EXPECT_EQ(paper->sprite, kHiddenSprite);
+    EXPECT_EQ(m.effects(2, EffectKind::NewspaperDrop), 1);
+    EXPECT_EQ(m.effects(2, EffectKind::NewspaperRage), 1);
+    for (long k = 929; k <= 957; ++k) {
+        m.tick();
+        EXPECT_EQ(z.x, stoppedAt) << k;
+    }
+    EXPECT_EQ(z.speed, 0.75f);
+    m.runThrough(958);
+    EXPECT_EQ(z.x, stoppedAt - 0.75f);
+    m.runThrough(959);
+    EXPECT_EQ(m.effects(2, EffectKind::NewspaperRage), 0);
+}
+
+// The screen door shields its zombie from the cold until it falls at health 10; from then on
+// the zombie has bare arms and a snow pea chills it.
+TEST(Scenario, ScreenDoorFallsAndTheZombieCanBeChilled) {
+    std::map<int, std::string> at;
+    for (int k = 0; k < 3000; ++k) at[k] = k % 2 ? "fire p2" : "fire p1";
+    Match m("budget 5000\nselect screen 1\nplace 2, 0\n",
+            {kIdleTeam, kIdleTeam,
+             "select p1.gatling\nselect p2.snowpea\nplace p1 3, 2\nplace p2 3, 3\n" +
+                 timedProgram(at),
+             kIdleTeam});
+    ASSERT_TRUE(m.ok());
+    Game& g = m.g();
+    Zombie& z = *m.zombie(2, 0);
+    int ticksWithSnowSplat = 0;
+    const long down = m.runUntil([&] {
+        if (m.effects(2, EffectKind::SnowPeaSplat) > 0) ++ticksWithSnowSplat;
+        EXPECT_EQ(z.chilled, 0) << g.tickCount;
+        return z.health <= 10;
+    });
+    ASSERT_GT(down, 0);
+    EXPECT_GT(ticksWithSnowSplat, 0); // snow peas struck the door
+    EXPECT_EQ(z.hasArmor, 1);
+    EXPECT_EQ(m.effects(2, EffectKind::ScreendoorDrop), 0);
+    SpriteNode* body = z.puppet->at({0, 0});
+    const SpriteNode* doorArm = body->child(4);
+
+    m.tick();
+    EXPECT_EQ(z.hasArmor, 0);
+    EXPECT_EQ(m.effects(2, EffectKind::ScreendoorDrop), 1);
+    EXPECT_NE(body->child(4), doorArm);
+    EXPECT_EQ(body->child(4)->sprite, 132);
+    EXPECT_EQ(body->child(4)->child(0)->child(0)->childCount, 0); // no door in the hand
+
+    // The next snow pea chills it and halves its speed.
+    EXPECT_GT(m.runUntil([&] { return m.effects(2, EffectKind::SnowPeaSplat) > 0; }, 400), 0);
+    EXPECT_EQ(z.chilled, 1);
+    EXPECT_EQ(z.speed, 0.125f);
+    EXPECT_EQ(z.chillTicks, 150);
+}
+
 } // namespace
