@@ -289,7 +289,7 @@ std::vector<P> lump(double cx, double cy, double rx, double ry, int n, double ro
 
 // The stalk pieces: a plain tapering stem, light side to the left.
 void stem141(Pen& p) {
-    p.limb({6, 3.5}, {6, 63}, 4.2, 3.4).fill(kStem);
+    p.limb({6, 4.5}, {6, 63}, 4.2, 3.4).fill(kStem);
     p.line({{4.6, 8}, {4.8, 58}}, 1.2, scaled(kStem, 1.3));
 }
 void neck142(Pen& p) {
@@ -308,16 +308,18 @@ void leafPair(Pen& p, P mid, P leftEnd, P rightEnd, double width, Rgb c, double 
 }
 
 void backLeaves122(Pen& p) {
-    leafPair(p, {21, 4}, {3, 10}, {38, 13}, 10, kLeafBack, kLine);
+    leafPair(p, {21, 4}, {3, 10}, {39.5, 12.5}, 10, kLeafBack, kLine);
 }
 void backTipLeft123(Pen& p) {
     p.blade({18, 4}, {1.5, 9.5}, 6.5, -0.15).fill(kLeafBack);
 }
 void backTipRight124(Pen& p) {
-    p.blade({2, 4}, {18.5, 9.5}, 6.5, 0.15).fill(kLeafBack);
+    p.blade({0.8, 3}, {18.5, 9.5}, 6.5, 0.15).fill(kLeafBack);
 }
+// The front pair meets at the foot of the stem (x 32, y 20 here).
 void frontLeaves128(Pen& p) {
-    leafPair(p, {32, 5}, {3, 7}, {61, 13}, 13, kLeaf, kLine);
+    leafPair(p, {32, 17}, {3, 7}, {61, 13}, 12, kLeaf, kLine);
+    p.ellipse(32, 18, 5, 4).fill(kStem);
 }
 void frontTipLeft129(Pen& p) {
     p.blade({20, 8}, {1.5, 4}, 7.5, 0.12).fill(kLeaf);
@@ -393,7 +395,8 @@ void maneLeaf(Pen& p, double bend, Rgb c) {
     p.line({{21, 6}, {8, 6.4}}, 1.0, kVein);
 }
 void repTuft132(Pen& p) {
-    maneLeaf(p, 0.12, kLeaf);
+    p.blade({23, 6}, {2, 10}, 8, 0.05).fill(kLeaf);
+    p.line({{21, 6}, {8, 8}}, 1.0, kVein);
 }
 void repTuft133(Pen& p) {
     maneLeaf(p, -0.10, kLeaf);
@@ -408,7 +411,7 @@ void repTip136(Pen& p) {
     p.blade({13, 3}, {1.5, 8}, 5, 0.15).fill(kLeafBack);
 }
 void repTip137(Pen& p) {
-    p.blade({13, 3}, {1.5, 8}, 5, 0.15).fill(kLeaf);
+    p.blade({13, 1.5}, {1.5, 8}, 6, 0.15).fill(kLeaf);
 }
 
 // Gatling: a darker head, a wide muzzle with a banded mouth, four barrels and a helmet.
@@ -474,7 +477,7 @@ void snowTuft210(Pen& p) {
 // ---- Chomper ----------------------------------------------------------------------------
 
 void chompBase86(Pen& p) {
-    p.smooth({{2, 3}, {8, 11}, {17, 15}, {27, 9}, {28, 3}}).fill(kLeafBack, kLine08);
+    p.smooth({{0.8, 1.5}, {6, 11}, {17, 15.5}, {27, 9}, {28, 1.5}}).fill(kLeafBack, kLine08);
     p.line({{7, 5}, {16, 11}}, 1.0, kVein);
 }
 void chompStem85(Pen& p) {
@@ -601,9 +604,9 @@ void tooth83(Pen& p) {
 }
 void chompLeaf(Pen& p, bool left, Rgb c) {
     if (left)
-        p.blade({38, 4}, {2, 12}, 12, -0.1).fill(c);
+        p.blade({39.5, 15.5}, {2, 8}, 12, 0.1).fill(c);
     else
-        p.blade({2, 4}, {38, 12}, 12, 0.1).fill(c);
+        p.blade({2, 15}, {38, 9}, 12, -0.1).fill(c);
 }
 void chompTip(Pen& p, bool left) {
     if (left)
@@ -634,7 +637,7 @@ void nut(Pen& p, int damage) {
     if (damage >= 2) {
         // A bite out of the top right, rimmed by the pale inside of the shell.
         const double bx = cx + rx * 0.85, by = cy + ry * 0.92;
-        const double brx = rx * 0.42, bry = rx * 0.36;
+        const double brx = rx * 0.55, bry = rx * 0.48;
         p.smooth(body).clip();
         p.ellipse(bx, by, brx + 3.5, bry + 3.5).fill(kNutInside, kLine, kNutInk);
         p.unclip();
