@@ -2,6 +2,17 @@
 // headless tick by tick, checked against the exact tick of each event.
 #include "ScenarioHarness.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVINE_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVINE_LEAK_CHECK 1
+#endif
+#endif
+#if QUORVINE_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +38,14 @@ std::map<int, std::string> fireEveryTick(int from, int to, const std::string& pl
     std::map<int, std::string> at;
     for (int k = from; k <= to; ++k) at[k] = "fire " + plant;
     return at;
+}
+
+// Effects of a kind in a team's list; with `fresh`, only those made in the last tick.
+int scenarioCount(const Game& g, int team, EffectKind kind, bool fresh) {
+    int n = 0;
+    for (const Effect& e : g.effects[team])
+        if (e.kind == static_cast<uint8_t>(kind) && (!fresh || e.ticks == 1)) ++n;
+    return n;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -728,6 +747,73 @@ TEST(Scenario, ScreenDoorFallsAndTheZombieCanBeChilled) {
     EXPECT_EQ(z.chilled, 1);
     EXPECT_EQ(z.speed, 0.125f);
     EXPECT_EQ(z.chillTicks, 150);
+}
+
+// ---------------------------------------------------------------------------------------
+// A whole match with portals and screen doors from fixture files, played to its end twice
+// (start and restart) with the same outcome, leaving nothing allocated behind.
+
+// What a finished match leaves on the boards, one line per record.
+std::string outcome(const Game& g) {
+    std::string text = "state " + std::to_string(static_cast<unsigned>(g.state)) + " ticks " +
+                       std::to_string(g.tickCount) + " time " + std::to_string(g.timeLeft) +
+                       "\n";
+    for (int t = 0; t < kTeams; ++t) {
+        text += "team " + std::to_string(t) + " score " + std::to_string(g.scores[t]) +
+                " released " + std::to_string(g.teams[t].released) + " done " +
+                std::to_string(g.teams[t].wavesDone) + "\n";
+        for (const Zombie& z : g.zombies[t])
+            text += " z " + std::to_string(z.id) + " " + std::to_string(z.type) + " " +
+                    std::to_string(static_cast<unsigned>(z.state)) + " " +
+                    std::to_string(z.health) + " " + std::to_string(z.x) + "\n";
+        for (const Plant& p : g.plants[t])
+            text += " p " + std::to_string(p.id) + " " +
+                    std::to_string(static_cast<unsigned>(p.state)) + " " +
+                    std::to_string(p.health) + "\n";
+    }
+    return text;
+}
+
+TEST(Scenario, WholeMatchWithPortalsAndScreenDoorsRepeatsAndLeavesNothingBehind) {
+    const std::string dir = std::string(QUORVINE_FIXTURES) + "/scenarios/";
+    const std::string gunner = dir + "portal_gunner.qtm", breaker = dir + "door_breaker.qtm";
+    {
+        std::unique_ptr<Game> game =
+            harness::compile({"-Z", dir + "doors.zom", gunner, breaker, breaker, gunner});
+        ASSERT_NE(game, nullptr);
+        Game& g = *game;
+        std::string first;
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            if (round == 0)
+                g.startMatch();
+            else
+                g.restart();
+            int doorsDown = 0, transfers = 0;
+            long steps = 0;
+            while (g.state == GameState::Running && steps < 20000) {
+                g.step();
+                ++steps;
+                for (int t = 0; t < kTeams; ++t) {
+                    doorsDown += scenarioCount(g, t, EffectKind::ScreendoorDrop, true);
+                    transfers += scenarioCount(g, t, EffectKind::PortalSwirl, true);
+                }
+            }
+            EXPECT_EQ(g.state, GameState::Over);
+            EXPECT_GT(doorsDown, 0);
+            EXPECT_GT(transfers, 0);
+            for (int i = 0; i < 11; ++i) g.step(); // fade-out, jingle, score table
+            EXPECT_EQ(g.scoresPrinted, 1);
+            if (round == 0)
+                first = outcome(g);
+            else
+                EXPECT_EQ(outcome(g), first);
+        }
+        theGame = nullptr;
+    }
+#if QUORVINE_LEAK_CHECK
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
 }
 
 } // namespace
