@@ -1,6 +1,7 @@
 #include "entities/PuppetBuilder.h"
 
 #include <cassert>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -10,19 +11,36 @@ Puppet buildPuppet(std::initializer_list<std::span<const PuppetRow>> tables, uin
         std::string_view name;
         SpriteNode* node;
     };
-    std::vector<Built> built;
+    // All the nodes go into one block.
+    std::size_t total = 0, bytes = 0;
+    for (std::span<const PuppetRow> rows : tables) {
+        total += rows.size();
+        for (const PuppetRow& row : rows)
+            bytes += NodeBlock::nodeBytes(row.records.count, row.kids);
+    }
+    NodeBlock block(bytes);
+
+    // The nodes built so far, by name; a puppet's few dozen rows fit on the stack.
+    constexpr std::size_t kLocalRows = 64;
+    Built local[kLocalRows];
+    std::vector<Built> spill;
+    Built* built = local;
+    if (total > kLocalRows) {
+        spill.resize(total);
+        built = spill.data();
+    }
+    std::size_t count = 0;
     Puppet root;
-    std::vector<NodeMotion> records;
 
     for (std::span<const PuppetRow> rows : tables) {
         for (const PuppetRow& row : rows) {
             SpriteNode* parent = nullptr;
-            if (built.empty()) {
+            if (count == 0) {
                 parent = attachTo;
             } else {
-                for (auto it = built.rbegin(); it != built.rend(); ++it) {
-                    if (it->name == row.parent) {
-                        parent = it->node;
+                for (std::size_t i = count; i-- > 0;) {
+                    if (built[i].name == row.parent) {
+                        parent = built[i].node;
                         break;
                     }
                 }
@@ -30,16 +48,15 @@ Puppet buildPuppet(std::initializer_list<std::span<const PuppetRow>> tables, uin
             }
 
             assert((!parent || row.slot < parent->childCount) && "puppet row slot out of range");
-            records.assign(row.records.at, row.records.at + row.records.count);
-            auto node = std::make_unique<SpriteNode>(records, phase, row.sheet, row.sprite, row.z,
-                                                     row.kids, parent);
+            Puppet node = block.place({row.records.at, row.records.count}, phase, row.sheet,
+                                      row.sprite, row.z, row.kids, parent);
             SpriteNode* raw = node.get();
             if (parent) {
                 parent->children[row.slot] = std::move(node);
             } else {
                 root = std::move(node);
             }
-            built.push_back({row.node, raw});
+            built[count++] = {row.node, raw};
         }
     }
     return root;

@@ -62,7 +62,8 @@ struct PuppetRow {
 // name among the nodes built before. Several tables may be given: they are built as one
 // sequence of rows (a shared body, then a type's own head, ...). The first row becomes the
 // returned root; when `attachTo` is given, the first row is instead stored in slot
-// rows[0].slot of attachTo and the returned handle is empty.
+// rows[0].slot of attachTo and the returned handle is empty. The nodes of one call share one
+// heap block.
 Puppet buildPuppet(std::initializer_list<std::span<const PuppetRow>> tables, uint32_t phase,
                    SpriteNode* attachTo = nullptr);
 inline Puppet buildPuppet(std::span<const PuppetRow> rows, uint32_t phase) {

@@ -245,8 +245,8 @@ TEST_F(EffectTest, HeadRollsFromItsThirtiethUpdate) {
     const Zombie& z = addZombie(1, 0, -500);
     Effect head(static_cast<uint8_t>(EffectKind::FootballHeadDrop), &z);
     // A two-sequence puppet shows the switch whatever the head's own art.
-    head.puppet = std::make_unique<SpriteNode>(std::vector<NodeMotion>(2), 0, SheetId::Zombies, 0,
-                                               0, 0, nullptr);
+    head.puppet =
+        SpriteNode::create(std::vector<NodeMotion>(2), 0, SheetId::Zombies, 0, 0, 0, nullptr);
     for (int k = 1; k < 30; ++k) head.update();
     EXPECT_EQ(head.puppet->sequence, 0);
     head.update();

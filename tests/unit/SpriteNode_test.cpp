@@ -12,8 +12,8 @@ namespace {
 // A node with one record whose channels are all given by `m`.
 Puppet node(const NodeMotion& m, uint32_t phase = 0, uint8_t kids = 0,
             SpriteNode* parent = nullptr) {
-    return std::make_unique<SpriteNode>(std::vector<NodeMotion>{m}, phase, SheetId::Plants, 1, 0,
-                                        kids, parent);
+    return SpriteNode::create(std::vector<NodeMotion>{m}, phase, SheetId::Plants, 1, 0, kids,
+                              parent);
 }
 
 // Values of the rotation channel over `ticks` animation steps.
@@ -110,12 +110,12 @@ TEST(SpriteNode, AnimateReachesTheWholeTreeAndHiddenNodes) {
 TEST(SpriteNode, SetSequenceSwitchesNodesThatHaveTheRecordAndStillReachesTheirChildren) {
     const M idle = M().rot(-10, 10, 1).x(5);
     const M chew = M().rot(40, 30, -2).x(3, 9, 0.5f).pivotAt(PivotMode::TopLeft);
-    Puppet root = std::make_unique<SpriteNode>(std::vector<NodeMotion>{idle, idle, kStill, chew}, 7,
-                                               SheetId::Plants, 1, 0, 1, nullptr);
+    Puppet root = SpriteNode::create(std::vector<NodeMotion>{idle, idle, kStill, chew}, 7,
+                                     SheetId::Plants, 1, 0, 1, nullptr);
     root->children[0] = node(M().y(0, 20, 1), 7, 1, root.get());
     SpriteNode* one = root->child(0);
-    one->children[0] = std::make_unique<SpriteNode>(
-        std::vector<NodeMotion>{idle, idle, kStill, chew}, 7, SheetId::Plants, 1, 0, 0, one);
+    one->children[0] = SpriteNode::create(std::vector<NodeMotion>{idle, idle, kStill, chew}, 7,
+                                          SheetId::Plants, 1, 0, 0, one);
     SpriteNode* leaf = one->child(0);
     EXPECT_EQ(leaf->rotation, -3.0f); // phase 7 of 20
 
@@ -196,8 +196,8 @@ Puppet deepTree(int depth) {
     for (int level = 0; level < depth; ++level) {
         at->children[1] = node(M().x(1), 0, 0, at);
         at->children[0] =
-            std::make_unique<SpriteNode>(std::vector<NodeMotion>{kStill, M().y(0, 4, 1), kStill}, 5,
-                                         SheetId::Plants, 2, 1, level + 1 < depth ? 2 : 0, at);
+            SpriteNode::create(std::vector<NodeMotion>{kStill, M().y(0, 4, 1), kStill}, 5,
+                               SheetId::Plants, 2, 1, level + 1 < depth ? 2 : 0, at);
         at = at->child(0);
     }
     return root;
@@ -264,6 +264,36 @@ TEST(PuppetBuilder, BuildsTablesAsOneSequenceIntoTheirSlots) {
     EXPECT_EQ(host->child(1)->sprite, 77);
     EXPECT_EQ(host->child(1)->parent, host.get());
     EXPECT_EQ(host->child(1)->child(0)->sprite, 78);
+}
+
+// The nodes of one build share their storage. Under the sanitizer build this shows that a
+// node released early, replaced or moved out of its tree never frees what its neighbours
+// still use, and that the storage goes with the last of them.
+TEST(PuppetBuilder, NodesOfOneBuildMayBeReleasedInAnyOrder) {
+    static constexpr PuppetRow kRows[] = {
+        {"root", "", 0, SheetId::Background, 0, 0, 3, {kStill}},
+        {"arm", "root", 0, SheetId::Zombies, 10, 1, 1, {kStill, M().rot(0, 8, 2), kStill}},
+        {"hand", "arm", 0, SheetId::Zombies, 11, 1, 0, {M().x(0, 10, 1)}},
+        {"leg", "root", 1, SheetId::Zombies, 12, 1, 0, {M().y(3)}},
+        {"head", "root", 2, SheetId::Zombies, 13, 1, 2, {kStill}},
+    };
+    Puppet p = buildPuppet(kRows, 0);
+    p->children[1] = node(M().y(5), 0, 0, p.get()); // replaced
+    EXPECT_EQ(p->child(1)->y, 5.0f);
+    p->children[2].reset();                 // released early
+    Puppet arm = std::move(p->children[0]); // outlives its tree
+    p.reset();
+    arm->setSequence(1);
+    arm->motions[2] = M().rot(-4); // records stay writable
+    for (int i = 0; i < 3; ++i) arm->animate();
+    EXPECT_EQ(arm->rotation, 6.0f);
+    EXPECT_EQ(arm->child(0)->x, 3.0f);
+    arm->setSequence(2);
+    EXPECT_EQ(arm->rotation, -4.0f);
+    Puppet hand = std::move(arm->children[0]);
+    arm.reset();
+    hand->animate();
+    EXPECT_EQ(hand->x, 4.0f);
 }
 
 } // namespace
