@@ -621,10 +621,24 @@ TEST(Scenario, NutsCrumbleThroughTheirStagesAndDie) {
     ASSERT_TRUE(m.ok());
     Game& g = m.g();
     auto biteTick = [](int n) { return 1896L + 46L * n; };
+    // The bite sound cycles over every zombie of every board; the cycle runs for the whole
+    // program, so it is started here.
+    Zombie::biteSoundIndex = 0;
+    const std::map<long, std::vector<SoundId>> biteSounds{
+        {biteTick(1), {SoundId::Chomp, SoundId::Chomp2}},
+        {biteTick(2), {SoundId::ChompSoft, SoundId::Chomp}},
+        {biteTick(3), {SoundId::Chomp2, SoundId::ChompSoft}}};
     for (long k = 0; k <= biteTick(100) + 2; ++k) {
         const uint16_t voice = g.nextSound;
         m.tick();
         const std::vector<SoundId> sounds = m.soundsSince(voice);
+        if (const auto it = biteSounds.find(k); it != biteSounds.end()) {
+            std::vector<SoundId> chomps;
+            for (SoundId id : sounds)
+                if (id == SoundId::Chomp || id == SoundId::Chomp2 || id == SoundId::ChompSoft)
+                    chomps.push_back(id);
+            EXPECT_EQ(chomps, it->second) << k;
+        }
         for (const Case& c : cases) {
             const Plant& nut = m.plant(c.team, 1);
             const Zombie& z = *m.zombie(c.team, 0);
