@@ -58,10 +58,10 @@ int scenarioCount(const Game& g, int team, EffectKind kind, bool fresh) {
 // court edge (x 1050) on an earlier tick: the first pea leaves the court on tick 170 with
 // the zombie still 26 away.
 TEST(Scenario, PeashooterFiresEvery99TicksAndItsPeasStrikeTheWalker) {
-    Match m(kOneWalker, {kIdleTeam, kIdleTeam,
-                         "select p1.peashooter\nplace p1 3, 2\n" +
-                             timedProgram(fireEveryTick(0, 1000)),
-                         kIdleTeam});
+    Match m(kOneWalker,
+            {kIdleTeam, kIdleTeam,
+             "select p1.peashooter\nplace p1 3, 2\n" + timedProgram(fireEveryTick(0, 1000)),
+             kIdleTeam});
     ASSERT_TRUE(m.ok());
     Game& g = m.g();
     Plant& shooter = m.plant(2, 1);
@@ -136,10 +136,10 @@ TEST(Scenario, PeashooterFiresEvery99TicksAndItsPeasStrikeTheWalker) {
 TEST(Scenario, ChomperReachesItsColumnAndTheNextOutAndChewsFor2000Ticks) {
     struct Case {
         const char* name;
-        std::string head;      // selections and initial placement
-        const char* flag;      // the flag the program waits on
+        std::string head;                 // selections and initial placement
+        const char* flag;                 // the flag the program waits on
         std::map<int, std::string> extra; // run-time placement
-        uint16_t column;       // 0-based column of the chomper when it bites
+        uint16_t column;                  // 0-based column of the chomper when it bites
         bool bites;
     };
     const std::vector<Case> cases{
@@ -179,7 +179,8 @@ TEST(Scenario, ChomperReachesItsColumnAndTheNextOutAndChewsFor2000Ticks) {
         EXPECT_EQ(chomper.hit, cases[t].bites ? 1 : 0);
         EXPECT_EQ(chomper.scored, cases[t].bites ? 1 : 0);
         EXPECT_EQ(chomper.cooldown, cases[t].bites ? 2000 : 300);
-        EXPECT_EQ(chomper.puppet->at({0, 0, 0, 4, 0, 0})->sprite, cases[t].bites ? 116 : kHiddenSprite);
+        EXPECT_EQ(chomper.puppet->at({0, 0, 0, 4, 0, 0})->sprite,
+                  cases[t].bites ? 116 : kHiddenSprite);
     }
     // A miss keeps the reload, counted from the tick after the action: ready after 2300.
     m.runThrough(2001);
@@ -222,9 +223,9 @@ TEST(Scenario, ChomperBitesTheEarlierZombieOfTheListNotTheNearer) {
     // B enters on tick 1 + ceil((3000 - 16) / 17) = 177: in column 6 from 1729, while A eats
     // the chomper in column 5 from 1896.
     const char* wave = "budget 5000\nselect zombie 2\nplace 2, 0\nplace 2, 3000\n";
-    Match m(wave, {kIdleTeam, kIdleTeam,
-                   "select p1.chomper\nplace p1 3, 6\n" + timedProgram({{1982, "fire p1"}}),
-                   kIdleTeam});
+    Match m(wave,
+            {kIdleTeam, kIdleTeam,
+             "select p1.chomper\nplace p1 3, 6\n" + timedProgram({{1982, "fire p1"}}), kIdleTeam});
     ASSERT_TRUE(m.ok());
     Game& g = m.g();
     m.runThrough(1999);
@@ -322,8 +323,8 @@ TEST(Scenario, YetiLeapsAtColumnSevenAndItsStompWaveCrushesColumnByColumn) {
                              "select p4.tallnut\nselect p5.peashooter\nselect p6.wallnut\n"
                              "place p1 3, 7\nplace p2 3, 6\nplace p3 3, 4\nplace p4 3, 1\n"
                              "place p5 2, 6\n";
-    Match m(wave, {kIdleTeam, kIdleTeam, head + timedProgram({{1350, "place p6 3, 3"}}),
-                   kIdleTeam});
+    Match m(wave,
+            {kIdleTeam, kIdleTeam, head + timedProgram({{1350, "place p6 3, 3"}}), kIdleTeam});
     ASSERT_TRUE(m.ok());
     Game& g = m.g();
     Zombie& yeti = *m.zombie(2, 0);
@@ -348,8 +349,8 @@ TEST(Scenario, YetiLeapsAtColumnSevenAndItsStompWaveCrushesColumnByColumn) {
     ASSERT_EQ(m.effects(2, EffectKind::StompWave), 1);
 
     // Crush tick by plant ID; 0 for a plant that survives.
-    const std::map<uint16_t, long> crushAt{{1, 1327}, {2, 1347}, {3, 1387}, {4, 1447},
-                                           {5, 0},    {6, 0}};
+    const std::map<uint16_t, long> crushAt{{1, 1327}, {2, 1347}, {3, 1387},
+                                           {4, 1447}, {5, 0},    {6, 0}};
     const std::map<uint16_t, std::pair<uint16_t, uint16_t>> cell{
         {1, {2, 6}}, {2, {2, 5}}, {3, {2, 3}}, {4, {2, 0}}, {5, {1, 5}}, {6, {2, 2}}};
     int bursts = 0;
@@ -406,8 +407,8 @@ TEST(Scenario, PortalsRefillADoneWaveAndTheEndCheckEndsTheMatch) {
                                timedProgram({{0, "fire p1"}, {180, "fire p2"}});
     Match m(wave, {"select p1.h_portal\nselect p2.peashooter\nselect p3.h_portal\n"
                    "place p1 3, 8\nplace p2 3, 2\nplace p3 4, 8\n" +
-                       timedProgram({{0, "fire p2"}, {99, "fire p2"}, {198, "fire p2"},
-                                     {297, "fire p2"}}),
+                       timedProgram(
+                           {{0, "fire p2"}, {99, "fire p2"}, {198, "fire p2"}, {297, "fire p2"}}),
                    "select p1.d_portal\nselect p3.d_portal\nplace p1 3, 8\nplace p3 4, 8\n" +
                        timedProgram({}),
                    biters, biters});
@@ -563,9 +564,8 @@ TEST(Scenario, DeathDuringAVaultWaitsForTheLanding) {
 TEST(Scenario, ZombieKilledOnTheTickBeforeTheHouseStillReachesIt) {
     std::map<int, std::string> at = fireEveryTick(0, 898);
     at[3946] = "fire p1";
-    Match m(kOneWalker,
-            {kIdleTeam, kIdleTeam, "select p1.peashooter\nplace p1 3, 1\n" + timedProgram(at),
-             kIdleTeam});
+    Match m(kOneWalker, {kIdleTeam, kIdleTeam,
+                         "select p1.peashooter\nplace p1 3, 1\n" + timedProgram(at), kIdleTeam});
     ASSERT_TRUE(m.ok());
     Game& g = m.g();
     Zombie& z = *m.zombie(2, 0);
@@ -615,9 +615,9 @@ TEST(Scenario, NutsCrumbleThroughTheirStagesAndDie) {
         int wornAt, brokenAt, deadAt;  // bites
     };
     const Case cases[] = {{2, 200, 201, 202, 16, 33, 50}, {3, 195, 196, 197, 32, 66, 100}};
-    Match m(kOneWalker, {kIdleTeam, kIdleTeam,
-                         "select p1.wallnut\nplace p1 3, 6\n" + timedProgram({}),
-                         "select p1.tallnut\nplace p1 3, 6\n" + timedProgram({})});
+    Match m(kOneWalker,
+            {kIdleTeam, kIdleTeam, "select p1.wallnut\nplace p1 3, 6\n" + timedProgram({}),
+             "select p1.tallnut\nplace p1 3, 6\n" + timedProgram({})});
     ASSERT_TRUE(m.ok());
     Game& g = m.g();
     auto biteTick = [](int n) { return 1896L + 46L * n; };
@@ -728,11 +728,11 @@ TEST(Scenario, NewspaperLosesItsPaperRagesAndRuns) {
 TEST(Scenario, ScreenDoorFallsAndTheZombieCanBeChilled) {
     std::map<int, std::string> at;
     for (int k = 0; k < 3000; ++k) at[k] = k % 2 ? "fire p2" : "fire p1";
-    Match m("budget 5000\nselect screen 1\nplace 2, 0\n",
-            {kIdleTeam, kIdleTeam,
-             "select p1.gatling\nselect p2.snowpea\nplace p1 3, 2\nplace p2 3, 3\n" +
-                 timedProgram(at),
-             kIdleTeam});
+    Match m(
+        "budget 5000\nselect screen 1\nplace 2, 0\n",
+        {kIdleTeam, kIdleTeam,
+         "select p1.gatling\nselect p2.snowpea\nplace p1 3, 2\nplace p2 3, 3\n" + timedProgram(at),
+         kIdleTeam});
     ASSERT_TRUE(m.ok());
     Game& g = m.g();
     Zombie& z = *m.zombie(2, 0);
@@ -763,6 +763,39 @@ TEST(Scenario, ScreenDoorFallsAndTheZombieCanBeChilled) {
     EXPECT_EQ(z.chillTicks, 150);
 }
 
+// A transfer into a board whose next zombie is still counting down its delay: the arrival
+// enters on the next tick and the waiting zombie, one ID further on, loses that tick of its
+// countdown. B waits 30000 ms after A (tick 1765 on its own); team 0's A passes its portal on
+// 1368, team 2's arrival enters on 1369, and team 2's B a tick late, on 1766. On team 0, B is
+// now the next zombie with ID 0 and keeps counting.
+TEST(Scenario, ArrivalCutsInFrontOfAZombieCountingDown) {
+    const char* wave = "budget 5000\nselect zombie 2\nplace 2, 0\nplace 3, 30000\n";
+    Match m(wave, {"select p1.h_portal\nplace p1 3, 8\n" + timedProgram({}), kIdleTeam, kIdleTeam,
+                   kIdleTeam});
+    ASSERT_TRUE(m.ok());
+    Game& g = m.g();
+    m.runThrough(1368);
+    ASSERT_EQ(g.zombies[2].size(), 3u);
+    EXPECT_EQ(m.zombie(2, 1)->lane, 2); // the arrival
+    EXPECT_EQ(m.zombie(2, 2)->lane, 3); // B
+    EXPECT_EQ(m.zombie(2, 2)->delay, 30000.0f - 17 * 1368);
+    EXPECT_EQ(m.zombie(0, 0)->lane, 3);
+    EXPECT_EQ(g.teams[0].released, 0);
+    m.runThrough(1369);
+    EXPECT_EQ(m.zombie(2, 1)->state, ZombieState::Walking);
+    EXPECT_EQ(m.zombie(2, 2)->delay, 30000.0f - 17 * 1368);
+    // B of each board by its ID now.
+    auto b = [&](int t) { return m.zombie(t, t == 0 ? 0 : t == 2 ? 2 : 1); };
+    m.runThrough(1764);
+    for (int t = 0; t < kTeams; ++t) EXPECT_EQ(b(t)->state, ZombieState::Waiting) << t;
+    m.runThrough(1765);
+    for (int t : {0, 1, 3}) EXPECT_EQ(b(t)->state, ZombieState::Walking) << t;
+    EXPECT_EQ(b(2)->state, ZombieState::Waiting);
+    m.runThrough(1766);
+    EXPECT_EQ(m.zombie(2, 2)->state, ZombieState::Walking);
+    EXPECT_EQ(g.teams[2].released, 3);
+}
+
 // ---------------------------------------------------------------------------------------
 // A whole match with portals and screen doors from fixture files, played to its end twice
 // (start and restart) with the same outcome, leaving nothing allocated behind.
@@ -770,8 +803,7 @@ TEST(Scenario, ScreenDoorFallsAndTheZombieCanBeChilled) {
 // What a finished match leaves on the boards, one line per record.
 std::string outcome(const Game& g) {
     std::string text = "state " + std::to_string(static_cast<unsigned>(g.state)) + " ticks " +
-                       std::to_string(g.tickCount) + " time " + std::to_string(g.timeLeft) +
-                       "\n";
+                       std::to_string(g.tickCount) + " time " + std::to_string(g.timeLeft) + "\n";
     for (int t = 0; t < kTeams; ++t) {
         text += "team " + std::to_string(t) + " score " + std::to_string(g.scores[t]) +
                 " released " + std::to_string(g.teams[t].released) + " done " +
