@@ -9,10 +9,11 @@
 # title-screen frame rate and the peak memory; they are printed as "measure:" lines and kept in
 # e2e-artifacts/measurements.txt.
 #
-# Usage: title_and_keys.sh <quorvine binary> <build directory with sprites/ and audio/>
+# Usage: title_and_keys.sh <quorvine binary> <build directory with sprites/ and audio/> [...]
+# (further arguments, which ctest passes to every end-to-end script, are not used)
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
+if [ $# -lt 2 ]; then
     echo "usage: $0 <quorvine binary> <build directory>" >&2
     exit 2
 fi
