@@ -747,12 +747,12 @@ TEST(Scenario, ScreenDoorFallsAndTheZombieCanBeChilled) {
     EXPECT_EQ(z.hasArmor, 1);
     EXPECT_EQ(m.effects(2, EffectKind::ScreendoorDrop), 0);
     SpriteNode* body = z.puppet->at({0, 0});
-    const SpriteNode* doorArm = body->child(4);
+    EXPECT_EQ(body->child(4)->sprite, 131); // the arm that holds the door
 
     m.tick();
     EXPECT_EQ(z.hasArmor, 0);
     EXPECT_EQ(m.effects(2, EffectKind::ScreendoorDrop), 1);
-    EXPECT_NE(body->child(4), doorArm);
+    // A freshly built bare arm (its address may be the old one's, reused by the allocator).
     EXPECT_EQ(body->child(4)->sprite, 132);
     EXPECT_EQ(body->child(4)->child(0)->child(0)->childCount, 0); // no door in the hand
 
