@@ -79,15 +79,15 @@ const SpriteRect kZombieSpriteRects[212] = {
     {256, 189, 284, 204},     // 71 football far forearm
     {0, 157, 20, 185},        // 72 football far upper arm
     {24, 157, 44, 185},       // 73 football far upper arm stump
-    {1160, 157, 1190, 175},   // 74 football far foot
+    {165, 220, 195, 246},     // 74 football far foot
     {757, 157, 775, 179},     // 75 football far shin
     {48, 157, 68, 185},       // 76 football far thigh
     {769, 108, 813, 140},     // 77 football hips
     {0, 0, 0, 0},             // 78
-    {1087, 157, 1121, 175},   // 79 football near hand
+    {237, 220, 277, 246},     // 79 football near hand
     {166, 189, 196, 205},     // 80 football near forearm
     {1091, 108, 1109, 138},   // 81 football near upper arm
-    {799, 157, 833, 178},     // 82 football near foot
+    {199, 220, 233, 249},     // 82 football near foot
     {574, 157, 592, 181},     // 83 football near shin
     {849, 108, 871, 140},     // 84 football near thigh
     {268, 108, 356, 144},     // 85 football shoulders
@@ -133,13 +133,13 @@ const SpriteRect kZombieSpriteRects[212] = {
     {0, 0, 0, 0},             // 125
     {0, 0, 0, 0},             // 126
     {0, 0, 0, 0},             // 127
-    {779, 157, 795, 179},     // 128 near hand
+    {74, 220, 90, 250},       // 128 near hand
     {0, 0, 0, 0},             // 129
     {444, 157, 462, 183},     // 130 near forearm
     {0, 108, 32, 153},        // 131 near arm holding door
     {158, 157, 173, 184},     // 132 near upper arm
     {177, 157, 192, 184},     // 133 near upper arm stump
-    {397, 189, 425, 201},     // 134 near foot
+    {94, 220, 122, 240},      // 134 near foot
     {596, 157, 614, 181},     // 135 near shin
     {420, 157, 440, 183},     // 136 near thigh
     {186, 0, 270, 92},        // 137 yeti body
@@ -155,8 +155,8 @@ const SpriteRect kZombieSpriteRects[212] = {
     {120, 108, 144, 152},     // 147 yeti near forearm
     {148, 108, 174, 150},     // 148 yeti near upper arm
     {178, 108, 204, 150},     // 149 yeti near upper arm stump
-    {963, 157, 1001, 175},    // 150 yeti near foot
-    {236, 108, 264, 146},     // 151 yeti near shin
+    {32, 220, 70, 246},       // 150 yeti near foot
+    {0, 220, 28, 270},        // 151 yeti near shin
     {294, 157, 324, 183},     // 152 yeti near thigh
     {0, 0, 0, 0},             // 153
     {700, 0, 744, 54},        // 154 body
@@ -170,7 +170,7 @@ const SpriteRect kZombieSpriteRects[212] = {
     {748, 0, 788, 54},        // 162 polevault body
     {657, 157, 693, 179},     // 163 polevault hips
     {196, 157, 248, 183},     // 164 polevault headband
-    {592, 108, 607, 144},     // 165 polevault far forearm
+    {146, 220, 161, 262},     // 165 polevault far forearm
     {220, 189, 252, 204},     // 166 polevault far upper arm
     {943, 157, 959, 177},     // 167 polevault far hand
     {485, 189, 499, 197},     // 168 polevault far toe
@@ -180,7 +180,7 @@ const SpriteRect kZombieSpriteRects[212] = {
     {901, 108, 921, 139},     // 172 polevault near forearm
     {925, 108, 940, 139},     // 173 polevault near upper arm
     {944, 108, 959, 139},     // 174 polevault near upper arm stump
-    {200, 189, 216, 205},     // 175 polevault near foot
+    {126, 220, 142, 244},     // 175 polevault near foot
     {504, 157, 520, 182},     // 176 polevault near shin
     {449, 189, 465, 198},     // 177 polevault near toe
     {466, 157, 484, 183},     // 178 near thigh athletic
@@ -199,7 +199,7 @@ const SpriteRect kZombieSpriteRects[212] = {
     {360, 157, 386, 183},     // 191 newspaper near forearm
     {94, 157, 108, 185},      // 192 newspaper near upper arm
     {112, 157, 126, 185},     // 193 newspaper near upper arm stump
-    {879, 157, 909, 177},     // 194 newspaper far foot
+    {281, 220, 311, 248},     // 194 newspaper far foot
     {875, 108, 897, 140},     // 195 newspaper far shin
     {72, 157, 90, 185},       // 196 newspaper far thigh
     {697, 157, 729, 179},     // 197 newspaper hips

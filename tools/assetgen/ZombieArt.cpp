@@ -476,7 +476,10 @@ void nearForearm130(Pen& p) {
     p.line({{9, 14}, {12, 15}}, 0.8);
 }
 
+// The rectangle reaches 8 px above the hand: the wrist runs up under the forearm's cuff, so
+// the hand stays on the arm however the arm turns.
 void nearHand128(Pen& p) {
+    p.limb({10.5, 16}, {11, 26}, 3.8, 3.6).fill(kSkin, 1.1);
     hangingHand(p, kSkin, {10, 15}, 1.0);
 }
 
@@ -505,7 +508,9 @@ void nearShin135(Pen& p) {
         .flat(scaled(kSuit, 0.7));
 }
 
+// The shoe fills the lower 12 px; above it the ankle reaches into the trouser leg.
 void nearFoot134(Pen& p) {
+    p.limb({24, 8}, {25, 16.5}, 4.4, 4.2).fill(kSkin, 1.1);
     shoe(p, kShoe, 28, 12);
 }
 void farFoot120(Pen& p) {
@@ -753,7 +758,9 @@ void sneakerToe(Pen& p, Rgb c, double w, double h) {
     p.ellipse(4, h * 0.55, 2.4, 1.8).fill(kWhite, 0.9);
 }
 
+// The sneaker fills the lower 16 px; the sock above it reaches into the trouser leg.
 void pvNearFoot175(Pen& p) {
+    p.limb({11.5, 12}, {12, 20.5}, 3.6, 3.4).fill(kWhite, 1.1);
     sneakerHeel(p, kSneaker, 16, 16);
 }
 void pvNearToe177(Pen& p) {
@@ -827,13 +834,15 @@ void pvFarUpperArm166(Pen& p) {
     p.ellipse(27, 8.5, 4.6, 6).fill(kJerseyFar, 1.1);
 }
 
+// The forearm's rectangle reaches 6 px into the fist, so the wrist enters the hand.
 void pvFarForearm165(Pen& p) {
+    p.limb({6.5, 30}, {7.5, 38.5}, 3.8, 3.6).fill(kSkinFar, 1.1);
     p.limb({10.5, 6.5}, {6.5, 31}, 5, 4.5).fill(kSkinFar);
     p.ellipse(6.5, 29.5, 4.8, 2.4).fill(kWhite, 1.0);
 }
 
 void pvFarHand167(Pen& p) {
-    p.smooth({{2, 8}, {8, 5}, {14, 8}, {14.5, 15}, {9, 18.5}, {3, 17}, {1.5, 12}})
+    p.smooth({{2, 6}, {5, 2.5}, {9, 1.2}, {13.5, 4}, {14.5, 15}, {9, 18.5}, {3, 17}, {1.5, 12}})
         .fill(kSkinFar, 1.2);
     for (double x : {5.5, 8.5, 11.5}) p.line({{x, 9}, {x + 0.3, 16.5}}, 0.9);
     p.smooth({{1.5, 14}, {6, 14.5}, {6.5, 18}, {2.5, 18}}).fill(kSkinFar, 1.0);
@@ -916,8 +925,11 @@ void slipper(Pen& p, Rgb c, double w, P sock) {
 void npNearFoot205(Pen& p) {
     slipper(p, kSlipper, 28, {18.5, 15});
 }
+// The slipper and sock fill the lower 20 px; above, the trouser leg comes down over the sock,
+// overlapping the shin (the foot is drawn in front of it).
 void npFarFoot194(Pen& p) {
     slipper(p, scaled(kSlipper, 0.8), 30, {23.5, 15.5});
+    p.limb({25, 21}, {26, 24.5}, 5.4, 5.5).fill(kSlacksFar);
 }
 
 void npFarThigh196(Pen& p) {
@@ -1201,7 +1213,7 @@ void fbFarShin75(Pen& p) {
     sock(p, kTeamFar, {9, 16.5}, {8, 5.5});
 }
 void fbNearShin83(Pen& p) {
-    sock(p, kTeam, {5.5, 18.5}, {4.5, 5.5});
+    sock(p, kTeam, {4.5, 19}, {4.5, 5.5});
 }
 
 void cleat(Pen& p, Rgb c, double w, double h) {
@@ -1219,14 +1231,20 @@ void cleat(Pen& p, Rgb c, double w, double h) {
     p.curve({{w * 0.2, h * 0.35}, {w * 0.5, h * 0.5}, {w * 0.75, h * 0.4}}).outline(1.3, kWhite);
 }
 
+// The cleats fill the lower part of their rectangles; above, the sock goes on up to the shin.
+// The far foot is drawn in front of its shin, so its sock piece matches the shin's sock.
 void fbFarFoot74(Pen& p) {
+    p.limb({26.5, 14}, {27, 23}, 5, 5).shade(kTeamFar);
+    p.line({{21.5, 14}, {22, 26}}, kLine);
     cleat(p, kCleat, 30, 18);
 }
 void fbNearFoot82(Pen& p) {
+    p.limb({28.5, 15}, {30, 25}, 4.6, 4.2).fill(kTeam);
     cleat(p, kCleat, 34, 21);
 }
 
 void fbNearThigh84(Pen& p) {
+    p.ellipse(16.5, 5.5, 5.2, 5.2).fill(kPants);
     p.limb({9.5, 23.5}, {14, 8}, 8, 7).fill(kPants);
     p.line({{16, 25}, {20, 10}}, 1.8, kTeam);
 }
@@ -1320,7 +1338,9 @@ void fbNearForearm80(Pen& p) {
     p.limb({8, 7}, {5, 6.6}, 4.9, 4.8).fill(kWhite, 1.0);
 }
 
+// The wrist at the top right runs up under the forearm's cuff.
 void fbNearHand79(Pen& p) {
+    p.limb({28, 13}, {35.5, 20.5}, 4.2, 4).fill(kSkin, 1.1);
     p.limb({24, 12}, {4, 6.5}, 2.1, 1.9).fill(kSkin, 1.1);
     p.limb({24, 10}, {6, 2.5}, 2.0, 1.8).fill(kSkin, 1.1);
     p.limb({26, 13}, {3, 11}, 2.1, 1.9).fill(kSkin, 1.1);
@@ -1393,10 +1413,13 @@ void yetiBody137(Pen& p) {
     p.furBall(42, 46, 39.5, 43.5, 22, 3).fill(kFur);
     p.smooth({{18, 30}, {24, 14}, {38, 9}, {52, 16}, {56, 34}, {52, 56}, {38, 64}, {22, 58}})
         .flat(scaled(kFurShade, 1.08));
+    // fur strokes, kept inside the coat so that none sticks out as a loose speck
+    p.ellipse(42, 46, 35, 39).clip();
     for (int i = 0; i < 9; ++i) {
         const double x = 14 + (i * 37) % 60, y = 14 + (i * 23) % 66;
         p.curve({{x, y}, {x + 2, y - 3}, {x + 1, y - 6}}).outline(0.9, kFurShade);
     }
+    p.unclip();
 }
 
 void yetiHead138(Pen& p) {
@@ -1449,13 +1472,17 @@ void yetiNearHand146(Pen& p) {
     yetiHand(p, kYeti, 26, 20);
 }
 
+// The upper arms carry an elbow under the point about which the forearm turns (the forearm's
+// top centre), and the forearms are painted up to that point, so the arm stays whole.
 void yetiFarUpperArm141(Pen& p) {
+    p.ellipse(17, 7.5, 5.5, 6.5).fill(kFurFar);
     p.furLimb({12, 31.5}, {12, 11}, 9.5, 8.5, 8, 2.2).fill(kFurFar);
 }
 void yetiFarForearm140(Pen& p) {
-    p.furLimb({11, 26}, {11, 9.5}, 8.5, 7.5, 7, 2).fill(kFurFar);
+    p.furLimb({11, 30}, {11, 9.5}, 8.5, 7.5, 7, 2).fill(kFurFar);
 }
 void yetiNearUpperArm148(Pen& p) {
+    p.ellipse(20.5, 6.5, 5.2, 6.3).fill(kFur);
     p.furLimb({13, 31}, {13, 11}, 10.5, 9.5, 8, 2.4).fill(kFur);
 }
 
@@ -1466,7 +1493,7 @@ void yetiNearUpperArmStump149(Pen& p) {
 }
 
 void yetiNearForearm147(Pen& p) {
-    p.furLimb({8.5, 34}, {12, 10}, 8.5, 8, 8, 2).fill(kFur);
+    p.furLimb({12, 38.5}, {12, 10}, 8.5, 8, 8, 2).fill(kFur);
 }
 
 void yetiFoot(Pen& p, Rgb c, double w, double h) {
@@ -1489,7 +1516,9 @@ void yetiFoot(Pen& p, Rgb c, double w, double h) {
 void yetiFarFoot142(Pen& p) {
     yetiFoot(p, kYetiFar, 36, 16);
 }
+// The foot fills the lower 18 px; the ankle's fur above it reaches up behind the shin.
 void yetiNearFoot150(Pen& p) {
+    p.furBall(24, 17, 9, 7.5, 7, 1.5).fill(kFur);
     yetiFoot(p, kYeti, 38, 18);
 }
 
@@ -1502,8 +1531,10 @@ void yetiFarShin143(Pen& p) {
 void yetiNearThigh152(Pen& p) {
     p.furLimb({15, 14.5}, {15, 9.5}, 11, 10.5, 8, 2.2).fill(kFur);
 }
+// The shin hangs behind the thigh's lower end: its rectangle reaches 12 px higher than the
+// thigh's bottom edge, and the knee sits there under the thigh.
 void yetiNearShin151(Pen& p) {
-    p.furLimb({9.5, 26.5}, {15, 11}, 9, 9, 8, 2).fill(kFur);
+    p.furLimb({6, 39.5}, {13, 11}, 9.5, 9, 8, 2).fill(kFur);
 }
 
 // ---- The painter table ------------------------------------------------------------------
