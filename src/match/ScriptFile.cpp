@@ -23,3 +23,10 @@ ScriptFile::Read ScriptFile::next() {
     if (std::fgets(buffer_, kLineBuffer, file_)) return Read::Line;
     return std::ferror(file_) ? Read::Error : Read::End;
 }
+
+void compileError(ErrorCode code, const std::string& file, uint32_t line, const char* format,
+                  va_list args) {
+    std::printf("Error compiling %s, line %d\n", file.c_str(), static_cast<int>(line));
+    std::vprintf(format, args);
+    fatalError(code, file.c_str());
+}

@@ -1,9 +1,17 @@
 // Line-by-line reading of team and zombie files.
 #pragma once
 
+#include "match/Console.h"
+
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+
+// Reports a compile error of a file on stdout ("Error compiling <file>, line <n>" and the
+// detail, printf-style) and ends the process with the code.
+[[noreturn]] void compileError(ErrorCode code, const std::string& file, uint32_t line,
+                               const char* format, va_list args);
 
 class ScriptFile {
   public:

@@ -52,12 +52,9 @@ class TeamCompile {
 };
 
 void TeamCompile::fail(const char* format, ...) {
-    std::printf("Error compiling %s, line %d\n", file_.c_str(), static_cast<int>(line_));
     va_list args;
     va_start(args, format);
-    std::vprintf(format, args);
-    va_end(args);
-    fatalError(ErrorCode::PlayerFileInvalid, file_.c_str());
+    compileError(ErrorCode::PlayerFileInvalid, file_, line_, format, args);
 }
 
 void TeamCompile::run() {

@@ -37,12 +37,9 @@ class ZombieCompile {
 };
 
 void ZombieCompile::fail(const char* format, ...) {
-    std::printf("Error compiling %s, line %d\n", file_.c_str(), static_cast<int>(line_));
     va_list args;
     va_start(args, format);
-    std::vprintf(format, args);
-    va_end(args);
-    fatalError(ErrorCode::ZombieFileInvalid, file_.c_str());
+    compileError(ErrorCode::ZombieFileInvalid, file_, line_, format, args);
 }
 
 void ZombieCompile::run() {
