@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <numbers>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -189,34 +191,83 @@ void SpriteNode::setSequence(uint8_t n) {
         if (child) child->setSequence(n);
 }
 
-void SpriteNode::draw() const {
-    glPushMatrix();
-    if (parent) {
-        SpriteCoords c;
-        theGame->getSpriteCoords(sheet, sprite, c);
-        const float w = c.width * scaleX;
-        const float h = c.height * scaleY;
-        float px, py;
-        pivotPoint(pivot, w, h, px, py);
-        glTranslatef(x, y, 0.0f);
-        glTranslatef(px, py, 0.0f);
-        glRotatef(rotation, 0.0f, 0.0f, 1.0f);
-        glTranslatef(-px, -py, 0.0f);
-        const auto depth = static_cast<float>(z);
-        glBegin(GL_QUADS);
-        glTexCoord2f(c.uLeft, c.vBottom);
-        glVertex3f(0.0f, 0.0f, depth);
-        glTexCoord2f(c.uRight, c.vBottom);
-        glVertex3f(w, 0.0f, depth);
-        glTexCoord2f(c.uRight, c.vTop);
-        glVertex3f(w, h, depth);
-        glTexCoord2f(c.uLeft, c.vTop);
-        glVertex3f(0.0f, h, depth);
-        glEnd();
+namespace {
+
+// The xy part of the transform a node's quad is drawn with, relative to the frame the tree is
+// drawn into: (x, y) maps to (a x + c y + e, b x + d y + f). The operations round like the
+// fixed-function matrix stack does (single precision, the same products and sums), so the
+// corners come out as the matrix calls would place them.
+struct NodeFrame {
+    float a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+
+    void translate(float tx, float ty) {
+        e = a * tx + c * ty + e;
+        f = b * tx + d * ty + f;
     }
-    for (const Puppet& child : children)
-        if (child) child->draw();
-    glPopMatrix();
+    void rotate(float degrees) {
+        const auto sn = static_cast<float>(std::sin(degrees * std::numbers::pi / 180.0));
+        const auto cs = static_cast<float>(std::cos(degrees * std::numbers::pi / 180.0));
+        const float na = a * cs + c * sn, nc = a * -sn + c * cs;
+        const float nb = b * cs + d * sn, nd = b * -sn + d * cs;
+        a = na;
+        b = nb;
+        c = nc;
+        d = nd;
+    }
+    float mapX(float px, float py) const { return a * px + c * py + e; }
+    float mapY(float px, float py) const { return b * px + d * py + f; }
+};
+
+// Visits the quads of a subtree in drawing order: a node's own quad (unless it is a root),
+// then its children's, slots in order. Children are placed in their parent's frame.
+template <typename Emit>
+void visitQuads(const SpriteNode& node, NodeFrame frame, const Emit& emit) {
+    if (node.parent) {
+        SpriteCoords coords;
+        theGame->getSpriteCoords(node.sheet, node.sprite, coords);
+        const float w = coords.width * node.scaleX;
+        const float h = coords.height * node.scaleY;
+        float px, py;
+        pivotPoint(node.pivot, w, h, px, py);
+        frame.translate(node.x, node.y);
+        frame.translate(px, py);
+        if (node.rotation != 0.0f) frame.rotate(node.rotation);
+        frame.translate(-px, -py);
+        emit(frame, coords, w, h, static_cast<float>(node.z));
+    }
+    for (const Puppet& child : node.children)
+        if (child) visitQuads(*child, frame, emit);
+}
+
+} // namespace
+
+// The whole subtree is one quad list: each node's corners are placed here rather than through
+// the matrix stack, so a puppet costs one batch of vertices instead of a matrix push, pop and
+// draw call per node.
+void SpriteNode::draw() const {
+    glBegin(GL_QUADS);
+    visitQuads(*this, NodeFrame{},
+               [](const NodeFrame& m, const SpriteCoords& c, float w, float h, float depth) {
+                   glTexCoord2f(c.uLeft, c.vBottom);
+                   glVertex3f(m.mapX(0, 0), m.mapY(0, 0), depth);
+                   glTexCoord2f(c.uRight, c.vBottom);
+                   glVertex3f(m.mapX(w, 0), m.mapY(w, 0), depth);
+                   glTexCoord2f(c.uRight, c.vTop);
+                   glVertex3f(m.mapX(w, h), m.mapY(w, h), depth);
+                   glTexCoord2f(c.uLeft, c.vTop);
+                   glVertex3f(m.mapX(0, h), m.mapY(0, h), depth);
+               });
+    glEnd();
+}
+
+void SpriteNode::placeQuads(std::vector<PlacedQuad>& out) const {
+    visitQuads(*this, NodeFrame{},
+               [&out](const NodeFrame& m, const SpriteCoords& c, float w, float h, float depth) {
+                   out.push_back({{m.mapX(0, 0), m.mapX(w, 0), m.mapX(w, h), m.mapX(0, h)},
+                                  {m.mapY(0, 0), m.mapY(w, 0), m.mapY(w, h), m.mapY(0, h)},
+                                  depth,
+                                  c});
+               });
 }
 
 float SpriteNode::combinedX() const { return parent ? x + parent->x : 0.0f; }

@@ -38,6 +38,14 @@ struct NodeMotion {
 
 class SpriteNode;
 
+// One quad of a drawn tree: its corners (bottom-left, bottom-right, top-right, top-left) in
+// the frame the tree is drawn into, its depth and its texture coordinates.
+struct PlacedQuad {
+    float x[4], y[4];
+    float z;
+    SpriteCoords coords;
+};
+
 // The point of a w x h quad (origin bottom-left, y up) about which a node with this pivot
 // turns; values outside the named modes turn about the centre.
 void pivotPoint(PivotMode mode, float w, float h, float& px, float& py);
@@ -96,6 +104,8 @@ class SpriteNode {
     void animate();
     void setSequence(uint8_t n);
     void draw() const;
+    // The quads draw() sends, in the same order; for checking placement without a window.
+    void placeQuads(std::vector<PlacedQuad>& out) const;
     float combinedX() const;
     float combinedY() const;
 

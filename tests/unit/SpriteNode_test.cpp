@@ -2,9 +2,11 @@
 // ownership, and the table builder.
 #include "entities/PuppetBuilder.h"
 #include "entities/SpriteNode.h"
+#include "match/Game.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -264,6 +266,118 @@ TEST(PuppetBuilder, BuildsTablesAsOneSequenceIntoTheirSlots) {
     EXPECT_EQ(host->child(1)->sprite, 77);
     EXPECT_EQ(host->child(1)->parent, host.get());
     EXPECT_EQ(host->child(1)->child(0)->sprite, 78);
+}
+
+// The matrix stack's way of placing a quad: push, translate by the offset, turn about the
+// pivot, draw the corners, draw the children inside, pop.
+struct Matrix {
+    float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    Matrix times(const Matrix& b) const {
+        Matrix p;
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c) {
+                float sum = 0;
+                for (int k = 0; k < 4; ++k) sum += m[k * 4 + r] * b.m[c * 4 + k];
+                p.m[c * 4 + r] = sum;
+            }
+        return p;
+    }
+    Matrix translated(float x, float y) const {
+        Matrix t;
+        t.m[12] = x;
+        t.m[13] = y;
+        return times(t);
+    }
+    Matrix rotated(float degrees) const {
+        Matrix t;
+        const double radians = degrees * 3.14159265358979323846 / 180.0;
+        t.m[0] = t.m[5] = static_cast<float>(std::cos(radians));
+        t.m[1] = static_cast<float>(std::sin(radians));
+        t.m[4] = -t.m[1];
+        return times(t);
+    }
+};
+
+void referenceQuads(const SpriteNode& n, const Matrix& current, std::vector<PlacedQuad>& out) {
+    Matrix m = current;
+    if (n.parent) {
+        SpriteCoords c;
+        theGame->getSpriteCoords(n.sheet, n.sprite, c);
+        const float w = c.width * n.scaleX, h = c.height * n.scaleY;
+        float px, py;
+        pivotPoint(n.pivot, w, h, px, py);
+        m = m.translated(n.x, n.y).translated(px, py).rotated(n.rotation).translated(-px, -py);
+        PlacedQuad q{{}, {}, static_cast<float>(n.z), c};
+        const float cx[4] = {0, w, w, 0}, cy[4] = {0, 0, h, h};
+        for (int i = 0; i < 4; ++i) {
+            q.x[i] = m.m[0] * cx[i] + m.m[4] * cy[i] + m.m[12];
+            q.y[i] = m.m[1] * cx[i] + m.m[5] * cy[i] + m.m[13];
+        }
+        out.push_back(q);
+    }
+    for (const Puppet& child : n.children)
+        if (child) referenceQuads(*child, m, out);
+}
+
+TEST(SpriteNode, DrawPlacesEveryQuadAsTheMatrixStackWould) {
+    const char* args[] = {"quorvine", "team.qtm", nullptr};
+    Game game(2, const_cast<char**>(args));
+    theGame = &game;
+    TextureInfo& sheet = game.textures[static_cast<int>(SheetId::Plants)];
+    sheet.width = 1216;
+    sheet.height = 1216;
+    sheet.rects = sheetRects(SheetId::Plants);
+
+    // The root's own offset, turn and scale never reach its children; a parent's scale sizes
+    // only its own quad; mirrored quads, every pivot and an empty slot.
+    static constexpr PuppetRow kRows[] = {
+        {"root", "", 0, SheetId::Background, 0, 0, 3, {M().x(50).rot(20).sx(3)}},
+        {"arm",
+         "root",
+         0,
+         SheetId::Plants,
+         141,
+         10,
+         2,
+         {M().x(12.5f).y(-7).rot(30).sx(2).sy(-0.5f).pivotAt(PivotMode::TopRight)}},
+        {"hand",
+         "arm",
+         0,
+         SheetId::Plants,
+         131,
+         4,
+         1,
+         {M().x(-3).y(9).rot(-45).pivotAt(PivotMode::BottomCenter)}},
+        {"tip", "hand", 0, SheetId::Plants, 247, 2, 0, {M().rot(-130).sx(-1).y(4)}},
+        {"leg",
+         "root",
+         2,
+         SheetId::Plants,
+         205,
+         60003,
+         0,
+         {M().x(-200).rot(90).pivotAt(PivotMode::LeftCenter)}},
+    };
+    Puppet p = buildPuppet(kRows, 0);
+    p->child(0)->children[1].reset();
+    std::vector<PlacedQuad> got, want;
+    p->placeQuads(got);
+    referenceQuads(*p, Matrix{}, want);
+    ASSERT_EQ(got.size(), 4u);
+    ASSERT_EQ(want.size(), 4u);
+    for (size_t q = 0; q < got.size(); ++q) {
+        SCOPED_TRACE(testing::Message() << "quad " << q);
+        EXPECT_EQ(got[q].z, want[q].z);
+        EXPECT_EQ(got[q].coords.uLeft, want[q].coords.uLeft);
+        EXPECT_EQ(got[q].coords.vTop, want[q].coords.vTop);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(got[q].x[i], want[q].x[i], 1e-3f) << "corner " << i;
+            EXPECT_NEAR(got[q].y[i], want[q].y[i], 1e-3f) << "corner " << i;
+        }
+    }
+    // Each quad keeps its node's own depth.
+    EXPECT_EQ(got[3].z, 60003.0f);
+    theGame = nullptr;
 }
 
 // The nodes of one build share their storage. Under the sanitizer build this shows that a
