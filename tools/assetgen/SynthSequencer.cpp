@@ -278,12 +278,12 @@ bool renderSong(const Song& song, Buffer& interleaved, std::string& error) {
             const double velocity = std::clamp(e.velocity * human.range(0.93, 1.05), 0.05, 1.0);
             const size_t count = e.notes.size();
             for (size_t k = 0; k < count; ++k) {
-                NoteSpec spec;
-                spec.hz = midiToHz(e.notes[k]);
-                spec.hold = e.length * stepSeconds * track.gate;
-                spec.velocity = velocity;
-                spec.seed = human.next();
-                const Buffer note = renderNote(track.instrument, spec);
+                NoteSpec played;
+                played.hz = midiToHz(e.notes[k]);
+                played.hold = e.length * stepSeconds * track.gate;
+                played.velocity = velocity;
+                played.seed = human.next();
+                const Buffer note = renderNote(track.instrument, played);
                 double pan = track.pan;
                 if (count > 1) pan += track.spread * (2.0 * k / (count - 1) - 1.0);
                 pan = std::clamp(pan, -1.0, 1.0);
