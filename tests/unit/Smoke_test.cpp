@@ -1,3 +1,0 @@
-#include "match/Game.h"
-#include <gtest/gtest.h>
-TEST(Smoke, Builds) { SUCCEED(); }
