@@ -6,7 +6,7 @@ packages=(
   libsfml-dev libgl1-mesa-dev
   libcairo2-dev librsvg2-dev
   libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   xvfb xauth xdotool imagemagick x11-utils
 )
 missing=()

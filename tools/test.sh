@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Runs every test: the unit, scenario and end-to-end tests, the same tests under ASan and
-# UBSan (LeakSanitizer included), and a short libFuzzer run over both compilers.
+# Runs every test: the source formatting, the unit, scenario and end-to-end tests, the same
+# tests under ASan and UBSan (LeakSanitizer included), and a short libFuzzer run over both
+# compilers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 export ALSOFT_DRIVERS=null
 jobs=$(nproc)
+
+# Every C++ source follows .clang-format.
+find src tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format --dry-run --Werror
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"

@@ -8,7 +8,8 @@ constexpr int kRows = 5;
 constexpr int kColumns = 12;
 
 // x of each board column: column 0 by the house, 11 at the entry edge.
-inline constexpr float kColumnX[kColumns] = {172, 261, 344, 430, 513, 586, 672, 748, 831, 915, 991, 1120};
+inline constexpr float kColumnX[kColumns] = {172, 261, 344, 430, 513, 586,
+                                             672, 748, 831, 915, 991, 1120};
 inline constexpr float kColumnXLeft[kColumns] = {-172, -261, -344, -430, -513, -586,
                                                  -672, -748, -831, -915, -991, -1120};
 // y of each board row: row 0 farthest from the horizontal centre line.
@@ -19,16 +20,24 @@ inline constexpr float kRowYBottom[kRows] = {-480, -383, -293, -189, -90};
 constexpr uint16_t kRowUnplaced = 25;
 constexpr uint16_t kRowDead = 26;
 
-inline bool isOddTeam(int team) { return (team & 1) != 0; }
-inline bool isLeftTeam(int team) { return team < 2; }
-inline bool isTopTeam(int team) { return (team & 1) == 0; }
+inline bool isOddTeam(int team) {
+    return (team & 1) != 0;
+}
+inline bool isLeftTeam(int team) {
+    return team < 2;
+}
+inline bool isTopTeam(int team) {
+    return (team & 1) == 0;
+}
 
 // x of column c on a team's board; column -1 is the centre line.
 inline float columnX(int team, int column) {
     if (column < 0) return 0.0f;
     return isLeftTeam(team) ? kColumnXLeft[column] : kColumnX[column];
 }
-inline float rowY(int team, int row) { return isTopTeam(team) ? kRowYTop[row] : kRowYBottom[row]; }
+inline float rowY(int team, int row) {
+    return isTopTeam(team) ? kRowYTop[row] : kRowYBottom[row];
+}
 
 // Depth base of plants and zombies by team parity and row; any other row takes row 0's.
 inline float rowDepth(int team, unsigned row) {
@@ -38,6 +47,10 @@ inline float rowDepth(int team, unsigned row) {
     return isOddTeam(team) ? odd[row] : even[row];
 }
 // Depth of entities shown on the title screen.
-inline float introDepth(int team) { return isOddTeam(team) ? 4000.0f : 52000.0f; }
+inline float introDepth(int team) {
+    return isOddTeam(team) ? 4000.0f : 52000.0f;
+}
 // Effects are drawn 2000 nearer than the plants of their row.
-inline float effectDepth(int team, unsigned row) { return rowDepth(team, row) - 2000.0f; }
+inline float effectDepth(int team, unsigned row) {
+    return rowDepth(team, row) - 2000.0f;
+}

@@ -85,7 +85,9 @@ class Effect {
     static uint8_t snowSplatVariant;
 };
 
-inline constexpr float kEffectSpeed(uint8_t kind) { return kind <= 10 ? 5.0f : 0.0f; }
+inline constexpr float kEffectSpeed(uint8_t kind) {
+    return kind <= 10 ? 5.0f : 0.0f;
+}
 
 // Puppets of plant-made and zombie-made effects; they may move the effect (splat jitter,
 // planting marker) and change its flags.

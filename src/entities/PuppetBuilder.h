@@ -19,17 +19,47 @@ struct M : NodeMotion {
     constexpr M() = default;
     constexpr explicit M(const NodeMotion& m) : NodeMotion(m) {}
 
-    constexpr M rot(float v) const { M m = *this; m.rotationStart = v; m.rotationStep = 0; return m; }
-    constexpr M rot(float a, float b, float s) const { M m = *this; m.rotationStart = a; m.rotationEnd = b; m.rotationStep = s; return m; }
-    constexpr M sx(float v) const { M m = *this; m.scaleXStart = v; m.scaleXStep = 0; return m; }
-    constexpr M sx(float a, float b, float s) const { M m = *this; m.scaleXStart = a; m.scaleXEnd = b; m.scaleXStep = s; return m; }
-    constexpr M x(float v) const { M m = *this; m.xStart = v; m.xStep = 0; return m; }
-    constexpr M x(float a, float b, float s) const { M m = *this; m.xStart = a; m.xEnd = b; m.xStep = s; return m; }
-    constexpr M sy(float v) const { M m = *this; m.scaleYStart = v; m.scaleYStep = 0; return m; }
-    constexpr M sy(float a, float b, float s) const { M m = *this; m.scaleYStart = a; m.scaleYEnd = b; m.scaleYStep = s; return m; }
-    constexpr M y(float v) const { M m = *this; m.yStart = v; m.yStep = 0; return m; }
-    constexpr M y(float a, float b, float s) const { M m = *this; m.yStart = a; m.yEnd = b; m.yStep = s; return m; }
-    constexpr M pivotAt(PivotMode p) const { M m = *this; m.pivot = p; return m; }
+    constexpr M rot(float v) const { return still(&M::rotationStart, &M::rotationStep, v); }
+    constexpr M rot(float a, float b, float s) const {
+        return moving(&M::rotationStart, &M::rotationEnd, &M::rotationStep, a, b, s);
+    }
+    constexpr M sx(float v) const { return still(&M::scaleXStart, &M::scaleXStep, v); }
+    constexpr M sx(float a, float b, float s) const {
+        return moving(&M::scaleXStart, &M::scaleXEnd, &M::scaleXStep, a, b, s);
+    }
+    constexpr M x(float v) const { return still(&M::xStart, &M::xStep, v); }
+    constexpr M x(float a, float b, float s) const {
+        return moving(&M::xStart, &M::xEnd, &M::xStep, a, b, s);
+    }
+    constexpr M sy(float v) const { return still(&M::scaleYStart, &M::scaleYStep, v); }
+    constexpr M sy(float a, float b, float s) const {
+        return moving(&M::scaleYStart, &M::scaleYEnd, &M::scaleYStep, a, b, s);
+    }
+    constexpr M y(float v) const { return still(&M::yStart, &M::yStep, v); }
+    constexpr M y(float a, float b, float s) const {
+        return moving(&M::yStart, &M::yEnd, &M::yStep, a, b, s);
+    }
+    constexpr M pivotAt(PivotMode p) const {
+        M m = *this;
+        m.pivot = p;
+        return m;
+    }
+
+  private:
+    using Field = float NodeMotion::*;
+    constexpr M still(Field start, Field step, float v) const {
+        M m = *this;
+        m.*start = v;
+        m.*step = 0;
+        return m;
+    }
+    constexpr M moving(Field start, Field end, Field step, float a, float b, float s) const {
+        M m = *this;
+        m.*start = a;
+        m.*end = b;
+        m.*step = s;
+        return m;
+    }
 };
 
 // A record with every channel at rest.

@@ -42,6 +42,8 @@ void stepChannel(float& value, float& speed, float start, float end) {
 } // namespace
 
 void pivotPoint(PivotMode mode, float w, float h, float& px, float& py) {
+    // One line per pivot mode.
+    // clang-format off
     switch (mode) {
     case PivotMode::TopLeft: px = 0; py = h; break;
     case PivotMode::TopCenter: px = w / 2; py = h; break;
@@ -53,6 +55,7 @@ void pivotPoint(PivotMode mode, float w, float h, float& px, float& py) {
     case PivotMode::LeftCenter: px = 0; py = h / 2; break;
     default: px = w / 2; py = h / 2; break;
     }
+    // clang-format on
 }
 
 // The head of a block of nodes: the number of shares still out.
@@ -270,8 +273,12 @@ void SpriteNode::placeQuads(std::vector<PlacedQuad>& out) const {
                });
 }
 
-float SpriteNode::combinedX() const { return parent ? x + parent->x : 0.0f; }
-float SpriteNode::combinedY() const { return parent ? y + parent->y : 0.0f; }
+float SpriteNode::combinedX() const {
+    return parent ? x + parent->x : 0.0f;
+}
+float SpriteNode::combinedY() const {
+    return parent ? y + parent->y : 0.0f;
+}
 
 SpriteNode* SpriteNode::at(std::initializer_list<uint8_t> path) {
     SpriteNode* node = this;

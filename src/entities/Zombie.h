@@ -40,8 +40,8 @@ inline constexpr int16_t kZombieHealth[kZombieTypes] = {10, 10, 28, 17, 65, 16, 
 inline constexpr float kZombieSpeed[kZombieTypes] = {0.25f, 0.35f, 0.25f, 0.5f,  0.25f,
                                                      0.25f, 0.25f, 0.75f, 0.25f, 0.25f};
 inline constexpr uint16_t kZombieDamageThresholds[kZombieTypes][4] = {
-    {5, 0, 0, 0},    {5, 0, 0, 0},     {21, 15, 10, 5}, {8, 0, 0, 0},   {46, 28, 10, 5},
-    {13, 10, 8, 4},  {46, 28, 10, 5},  {56, 33, 10, 5}, {8, 0, 0, 0},   {23, 0, 0, 0}};
+    {5, 0, 0, 0},   {5, 0, 0, 0},    {21, 15, 10, 5}, {8, 0, 0, 0}, {46, 28, 10, 5},
+    {13, 10, 8, 4}, {46, 28, 10, 5}, {56, 33, 10, 5}, {8, 0, 0, 0}, {23, 0, 0, 0}};
 
 constexpr uint16_t kLaneRemoved = 25;
 

@@ -15,7 +15,9 @@ bool beginsWith(const char* word, std::string_view prefix) {
     return std::strncmp(word, prefix.data(), prefix.size()) == 0;
 }
 
-[[noreturn]] void usageError() { fatalError(ErrorCode::Usage); }
+[[noreturn]] void usageError() {
+    fatalError(ErrorCode::Usage);
+}
 
 } // namespace
 
@@ -55,13 +57,23 @@ void Game::parseCommandLine(int argc, char** argv) {
         }
         if (std::strlen(word) != 2) usageError();
         switch (word[1]) {
-        case 'D': scan(value, "%d", {&debugLevel}); break;
-        case 'H': scan(value, "%hu", {&screenHeight}); break;
-        case 'W': scan(value, "%hu", {&screenWidth}); break;
+        case 'D':
+            scan(value, "%d", {&debugLevel});
+            break;
+        case 'H':
+            scan(value, "%hu", {&screenHeight});
+            break;
+        case 'W':
+            scan(value, "%hu", {&screenWidth});
+            break;
         case 'M':
-        case 'Z': zombieFile = value; break;
-        case 'h': printUsage();
-        default: usageError();
+        case 'Z':
+            zombieFile = value;
+            break;
+        case 'h':
+            printUsage();
+        default:
+            usageError();
         }
     }
 

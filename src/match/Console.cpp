@@ -12,18 +12,30 @@ constexpr const char* kProgramName = "quorvine";
 
 const char* messageOf(uint32_t code) {
     switch (code) {
-    case 2: return "Error: initSDL failed: %s\n";
-    case 3: return "Error: %s texture file not found\n";
-    case 4: return "Error: %s player file not found\n";
-    case 5: return "Error: %s zombie file not found\n";
-    case 6: return "Error: %s texture file is invalid\n";
-    case 7: return "Error: %s player file is invalid\n";
-    case 8: return "Error: %s zombie file is invalid\n";
-    case 9: return "Error: %s audio file is invalid\n";
-    case 10: return "Error: audio problem in %s\n";
-    case 20: return "Error: team %s is over budget\n";
-    case 50: return "Error: memory allocation problem in %s\n";
-    default: return nullptr;
+    case 2:
+        return "Error: initSDL failed: %s\n";
+    case 3:
+        return "Error: %s texture file not found\n";
+    case 4:
+        return "Error: %s player file not found\n";
+    case 5:
+        return "Error: %s zombie file not found\n";
+    case 6:
+        return "Error: %s texture file is invalid\n";
+    case 7:
+        return "Error: %s player file is invalid\n";
+    case 8:
+        return "Error: %s zombie file is invalid\n";
+    case 9:
+        return "Error: %s audio file is invalid\n";
+    case 10:
+        return "Error: audio problem in %s\n";
+    case 20:
+        return "Error: team %s is over budget\n";
+    case 50:
+        return "Error: memory allocation problem in %s\n";
+    default:
+        return nullptr;
     }
 }
 
@@ -50,7 +62,9 @@ void fatalError(uint32_t code, const char* text) {
     std::_Exit(static_cast<int>(code));
 }
 
-void fatalError(ErrorCode code, const char* text) { fatalError(static_cast<uint32_t>(code), text); }
+void fatalError(ErrorCode code, const char* text) {
+    fatalError(static_cast<uint32_t>(code), text);
+}
 
 void printUsage() {
     std::printf("Usage: %s [options] <file1> [<files> ...]\n\n", kProgramName);

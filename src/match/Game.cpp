@@ -7,8 +7,7 @@
 
 Game* theGame = nullptr;
 
-Game::Game(int argc, char** argv)
-    : contextSettings(0, 0, 0, 2, 0) {
+Game::Game(int argc, char** argv) : contextSettings(0, 0, 0, 2, 0) {
     zombieFile = "default.zom";
     teamFiles.fill("default.qtm");
     parseCommandLine(argc, argv);

@@ -72,7 +72,9 @@ class Game {
 
     // Lookups by identity.
     Plant* findPlant(int team, uint16_t id);
-    Plant* findPlant(const PlantRef& ref) { return ref.valid ? findPlant(ref.team, ref.id) : nullptr; }
+    Plant* findPlant(const PlantRef& ref) {
+        return ref.valid ? findPlant(ref.team, ref.id) : nullptr;
+    }
     Zombie* findZombie(const ZombieRef& ref);
 
     // Removes a zombie that passed a portal from its team's list and renumbers the rest.

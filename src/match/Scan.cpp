@@ -45,7 +45,9 @@ template <typename T> Step readNumber(const char*& in, T* out) {
 int scan(const char* in, const char* pattern, std::initializer_list<ScanTarget> targets) {
     const ScanTarget* target = targets.begin();
     int assigned = 0;
-    auto result = [&](Step step) { return step == Step::InputEnd && assigned == 0 ? -1 : assigned; };
+    auto result = [&](Step step) {
+        return step == Step::InputEnd && assigned == 0 ? -1 : assigned;
+    };
 
     for (const char* f = pattern; *f;) {
         if (isBlank(*f)) {

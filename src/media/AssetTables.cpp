@@ -2,30 +2,54 @@
 #include "media/Assets.h"
 
 const char* const kSoundFiles[kSoundCount] = {
-    "audio/sfx/winmusic.ogg",        "audio/sfx/gulp.ogg",
-    "audio/sfx/yuck.ogg",            "audio/sfx/yuck2.ogg",
-    "audio/sfx/groan.ogg",           "audio/sfx/groan2.ogg",
-    "audio/sfx/groan3.ogg",          "audio/sfx/groan4.ogg",
-    "audio/sfx/groan5.ogg",          "audio/sfx/groan6.ogg",
-    "audio/sfx/vorlek.ogg",          "audio/sfx/vorlek2.ogg",
-    "audio/sfx/vorlek3.ogg",         "audio/sfx/vorlek4.ogg",
-    "audio/sfx/vorlek5.ogg",         "audio/sfx/vorlek6.ogg",
-    "audio/sfx/siren.ogg",           "audio/sfx/shovel.ogg",
-    "audio/sfx/shieldhit.ogg",       "audio/sfx/shieldhit2.ogg",
-    "audio/sfx/portal.ogg",          "audio/sfx/polevault.ogg",
-    "audio/sfx/plant.ogg",           "audio/sfx/plant2.ogg",
-    "audio/sfx/limbs_pop.ogg",       "audio/sfx/hugewave.ogg",
-    "audio/sfx/finalwave.ogg",       "audio/sfx/dancer.ogg",
-    "audio/sfx/chomp.ogg",           "audio/sfx/chomp2.ogg",
-    "audio/sfx/chompsoft.ogg",       "audio/sfx/bigchomp.ogg",
-    "audio/sfx/awooga.ogg",          "audio/sfx/splat.ogg",
-    "audio/sfx/splat2.ogg",          "audio/sfx/splat3.ogg",
-    "audio/sfx/tap.ogg",             "audio/sfx/tap2.ogg",
-    "audio/sfx/frozen.ogg",          "audio/sfx/newspaper_rarrgh.ogg",
-    "audio/sfx/newspaper_rarrgh2.ogg", "audio/sfx/newspaper_rip.ogg",
-    "audio/sfx/throw.ogg",           "audio/sfx/throw2.ogg",
-    "audio/sfx/plastichit.ogg",      "audio/sfx/plastichit2.ogg",
-    "audio/sfx/cherrybomb.ogg",      "audio/sfx/doomshroom.ogg",
+    "audio/sfx/winmusic.ogg",
+    "audio/sfx/gulp.ogg",
+    "audio/sfx/yuck.ogg",
+    "audio/sfx/yuck2.ogg",
+    "audio/sfx/groan.ogg",
+    "audio/sfx/groan2.ogg",
+    "audio/sfx/groan3.ogg",
+    "audio/sfx/groan4.ogg",
+    "audio/sfx/groan5.ogg",
+    "audio/sfx/groan6.ogg",
+    "audio/sfx/vorlek.ogg",
+    "audio/sfx/vorlek2.ogg",
+    "audio/sfx/vorlek3.ogg",
+    "audio/sfx/vorlek4.ogg",
+    "audio/sfx/vorlek5.ogg",
+    "audio/sfx/vorlek6.ogg",
+    "audio/sfx/siren.ogg",
+    "audio/sfx/shovel.ogg",
+    "audio/sfx/shieldhit.ogg",
+    "audio/sfx/shieldhit2.ogg",
+    "audio/sfx/portal.ogg",
+    "audio/sfx/polevault.ogg",
+    "audio/sfx/plant.ogg",
+    "audio/sfx/plant2.ogg",
+    "audio/sfx/limbs_pop.ogg",
+    "audio/sfx/hugewave.ogg",
+    "audio/sfx/finalwave.ogg",
+    "audio/sfx/dancer.ogg",
+    "audio/sfx/chomp.ogg",
+    "audio/sfx/chomp2.ogg",
+    "audio/sfx/chompsoft.ogg",
+    "audio/sfx/bigchomp.ogg",
+    "audio/sfx/awooga.ogg",
+    "audio/sfx/splat.ogg",
+    "audio/sfx/splat2.ogg",
+    "audio/sfx/splat3.ogg",
+    "audio/sfx/tap.ogg",
+    "audio/sfx/tap2.ogg",
+    "audio/sfx/frozen.ogg",
+    "audio/sfx/newspaper_rarrgh.ogg",
+    "audio/sfx/newspaper_rarrgh2.ogg",
+    "audio/sfx/newspaper_rip.ogg",
+    "audio/sfx/throw.ogg",
+    "audio/sfx/throw2.ogg",
+    "audio/sfx/plastichit.ogg",
+    "audio/sfx/plastichit2.ogg",
+    "audio/sfx/cherrybomb.ogg",
+    "audio/sfx/doomshroom.ogg",
     "audio/sfx/lowgroan.ogg",
 };
 
@@ -35,36 +59,52 @@ const char* const kMusicFiles[kMusicCount] = {
 };
 
 const char* const kSpriteFiles[kSheetCount] = {
-    "sprites/background.png",        "sprites/court.png",       "sprites/scoreboard_bottom.png",
-    "sprites/scoreboard_top.png",    "sprites/fonts/green.png", "sprites/fonts/red.png",
-    "sprites/fonts/white.png",       "sprites/zombies.png",     "sprites/plants.png",
+    "sprites/background.png",     "sprites/court.png",       "sprites/scoreboard_bottom.png",
+    "sprites/scoreboard_top.png", "sprites/fonts/green.png", "sprites/fonts/red.png",
+    "sprites/fonts/white.png",    "sprites/zombies.png",     "sprites/plants.png",
     "sprites/fence.png",
 };
 
 const SpriteRect* sheetRects(SheetId sheet) {
     switch (sheet) {
-    case SheetId::Background: return kBackgroundRect;
-    case SheetId::Court: return kCourtRect;
-    case SheetId::ScoreboardBottom: return kScoreboardBottomRect;
-    case SheetId::ScoreboardTop: return kScoreboardTopRect;
-    case SheetId::GreenFont: return kGreenFontGlyphs;
-    case SheetId::RedFont: return kRedFontGlyphs;
-    case SheetId::WhiteFont: return kWhiteFontGlyphs;
-    case SheetId::Zombies: return kZombieSpriteRects;
-    case SheetId::Plants: return kPlantSpriteRects;
-    case SheetId::Fence: return kFenceRect;
+    case SheetId::Background:
+        return kBackgroundRect;
+    case SheetId::Court:
+        return kCourtRect;
+    case SheetId::ScoreboardBottom:
+        return kScoreboardBottomRect;
+    case SheetId::ScoreboardTop:
+        return kScoreboardTopRect;
+    case SheetId::GreenFont:
+        return kGreenFontGlyphs;
+    case SheetId::RedFont:
+        return kRedFontGlyphs;
+    case SheetId::WhiteFont:
+        return kWhiteFontGlyphs;
+    case SheetId::Zombies:
+        return kZombieSpriteRects;
+    case SheetId::Plants:
+        return kPlantSpriteRects;
+    case SheetId::Fence:
+        return kFenceRect;
     }
     return kBackgroundRect;
 }
 
 int sheetRectCount(SheetId sheet) {
     switch (sheet) {
-    case SheetId::GreenFont: return 11;
-    case SheetId::RedFont: return 12;
-    case SheetId::WhiteFont: return 64;
-    case SheetId::Zombies: return 212;
-    case SheetId::Plants: return 248;
-    default: return 1;
+    case SheetId::GreenFont:
+        return 11;
+    case SheetId::RedFont:
+        return 12;
+    case SheetId::WhiteFont:
+        return 64;
+    case SheetId::Zombies:
+        return 212;
+    case SheetId::Plants:
+        return 248;
+    default:
+        return 1;
     }
 }
 

@@ -52,7 +52,9 @@ ProcessResult runForked(const std::function<void()>& child) {
 
 } // namespace
 
-ProcessResult runInChild(const std::function<void()>& fn) { return runForked(fn); }
+ProcessResult runInChild(const std::function<void()>& fn) {
+    return runForked(fn);
+}
 
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& cwd) {

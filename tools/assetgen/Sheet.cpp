@@ -21,8 +21,8 @@ Sheet::~Sheet() {
 
 bool Sheet::drawSvg(const SpriteRect& rect, const std::string& svgText, const std::string& what) {
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_data(
-        reinterpret_cast<const guint8*>(svgText.data()), svgText.size(), &error);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svgText.data()),
+                                                   svgText.size(), &error);
     if (!handle) {
         std::fprintf(stderr, "assetgen: %s: %s\n", what.c_str(), error ? error->message : "?");
         if (error) g_error_free(error);
@@ -51,7 +51,9 @@ void Sheet::enter(const SpriteRect& rect) {
     cairo_translate(cr_, rect.x0, rect.y0);
 }
 
-void Sheet::restore() { cairo_restore(cr_); }
+void Sheet::restore() {
+    cairo_restore(cr_);
+}
 
 bool Sheet::savePng(const std::filesystem::path& path) {
     cairo_surface_flush(surface_);
