@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <limits>
-#include <type_traits>
 
 namespace {
 
@@ -16,7 +15,9 @@ void skipBlanks(const char*& in) {
 
 enum class Step { Ok, Mismatch, InputEnd };
 
-// Reads a decimal number into a value of type T; out-of-range values do not convert.
+// Reads a decimal number into a value of type T; out-of-range values do not convert. The
+// sign must stand directly before the digits. An unsigned number takes a minus sign only
+// when its value is zero ("-0", "-00"): any other negative value does not convert.
 template <typename T> Step readNumber(const char*& in, T* out) {
     skipBlanks(in);
     if (*in == '\0') return Step::InputEnd;
@@ -24,7 +25,6 @@ template <typename T> Step readNumber(const char*& in, T* out) {
     bool negative = false;
     if (*p == '+' || *p == '-') negative = *p++ == '-';
     if (*p < '0' || *p > '9') return Step::Mismatch;
-    if (negative && std::is_unsigned_v<T>) return Step::Mismatch;
     constexpr int64_t lo = std::numeric_limits<T>::min();
     constexpr int64_t hi = std::numeric_limits<T>::max();
     int64_t value = 0;
@@ -34,6 +34,7 @@ template <typename T> Step readNumber(const char*& in, T* out) {
         if (value > hi + 1) overflow = true;
     }
     if (negative) value = -value;
+    // For an unsigned type lo is 0: a minus zero passes, every other negative value fails.
     if (overflow || value < lo || value > hi) return Step::Mismatch;
     *out = static_cast<T>(value);
     in = p;

@@ -5,7 +5,8 @@
 // %hu, %hd, %u and %d read decimal numbers after optional white space and an optional sign;
 // %[^...] reads at least one character not in the set; any other character matches itself.
 // A number that does not fit its type does not convert, so "place p1 3, 70000" fails like
-// any other malformed line instead of wrapping.
+// any other malformed line instead of wrapping. For the unsigned conversions that includes
+// every negative value, except that a minus zero ("-0", "-00") reads as 0.
 #pragma once
 
 #include <cstdint>

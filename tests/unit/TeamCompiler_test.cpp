@@ -59,6 +59,15 @@ const ErrorCase kErrorCases[] = {
      "2\n  before Start:, all commands must be place/move\n  command was place p1 9\n"},
     {"number past 16 bits", "select p1.pea\nplace p1 2, 70000\n",
      "2\n  before Start:, all commands must be place/move\n  command was place p1 2, 70000\n\n"},
+    // A minus sign on an unsigned number: zero reads as 0, anything else is malformed.
+    {"row minus zero", "select p1.pea\nplace p1 -0, 2\n",
+     "2\n  place command [0, 2] out of range\n"},
+    {"negative row", "select p1.pea\nplace p1 -1, 2\n",
+     "2\n  before Start:, all commands must be place/move\n  command was place p1 -1, 2\n\n"},
+    {"sign apart from its digits", "select p1.pea\nplace p1 - 0, 2\n",
+     "2\n  before Start:, all commands must be place/move\n  command was place p1 - 0, 2\n\n"},
+    {"budget minus zero", "select p1.pea\n", "1\n  team is over budget\n  budget limit is 0\n",
+     "budget -0\n"},
     {"fire before start", kTwo + "fire p1\n",
      "3\n  before Start:, all commands must be place/move\n  command was fire p1\n\n"},
     {"placing an unselected plant", "select p1.pea\nplace p2 2, 2\n",
@@ -100,6 +109,9 @@ const ErrorCase kErrorCases[] = {
      "3\n  plant target of p3 not found\n"},
     {"run-time place beyond column 10", "select p1.pea\nstart: place p1 2, 11\n",
      "2\n  place target of p1 (2, 11) is invalid\n"
+     "  valid range for placement is ([1-5], [1-10]), and (1, 1) is also not allowed\n"},
+    {"run-time place to column minus zero", "select p1.pea\nstart: place p1 2, -00\n",
+     "2\n  place target of p1 (2, 0) is invalid\n"
      "  valid range for placement is ([1-5], [1-10]), and (1, 1) is also not allowed\n"},
     {"run-time place at the reserved cell", "select p1.pea\nstart: move p1 1, 1\n",
      "2\n  place target of p1 (1, 1) is invalid\n"

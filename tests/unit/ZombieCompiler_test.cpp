@@ -30,6 +30,14 @@ const ErrorCase kErrorCases[] = {
      "Error compiling w.zom, line 1\n" + kPlaceMessage + "budget 70000\n'"},
     {"delay past 16 bits", "budget 1\nselect zombie 1\nplace 0, 40000",
      "Error compiling w.zom, line 3\n" + kPlaceMessage + "place 0, 40000'"},
+    {"negative budget", "budget -1\n",
+     "Error compiling w.zom, line 1\n" + kPlaceMessage + "budget -1\n'"},
+    {"negative time", "budget 1\ntime -5\n",
+     "Error compiling w.zom, line 2\n" + kPlaceMessage + "time -5\n'"},
+    // Minus zero is zero: a match of no time, a select that adds nothing.
+    {"time and count minus zero", "budget -0\ntime -0\nselect zombie -00\nplace 0, 0\n",
+     "Error compiling w.zom, line 4\n  Cannot place zombies that haven't been selected\n"
+     "  select zombie count - 0, place zombie request - 1"},
     {"skipped lines are counted", "# wave\n\n\r\nbudget 1\n  # not a comment\n",
      "Error compiling w.zom, line 5\n" + kPlaceMessage + "  # not a comment\n'"},
     {"unknown zombie type", "budget 1\nselect ghost 1\n",
