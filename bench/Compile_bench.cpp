@@ -1,9 +1,10 @@
 // Compile times: four team files of 255 statements each and a wave of 1000 zombies, the work
-// of a match reset (and of every restart).
+// of a match reset (and of every restart); and one long team program of labelled gotos.
 #include "match/Game.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -161,6 +162,36 @@ void BM_CompileZombies(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CompileZombies)->Unit(benchmark::kMillisecond);
+
+// A program of n labelled statements, each a goto to a label elsewhere in the file (forward
+// and backward), so that every label is both declared and looked up.
+std::string labelledProgram(int n) {
+    std::string text = "start: goto l1\n";
+    for (int s = 1; s < n; ++s) {
+        const int target = 1 + static_cast<int>(static_cast<int64_t>(s) * 7919 % (n - 1));
+        text += line("l%d: goto l%d\n", s, target);
+    }
+    return text;
+}
+
+void BM_CompileLabelledProgram(benchmark::State& state) {
+    Files files;
+    const std::string big =
+        writeScratch(files.dir, "big.qtm", labelledProgram(static_cast<int>(state.range(0))));
+    auto game = makeGame(files);
+    game->teamFiles[0] = big;
+    game->budget = 0;
+    for (auto _ : state) {
+        game->teams[0].program.clear();
+        game->compileTeam(0);
+    }
+    state.counters["statements"] = static_cast<double>(game->teams[0].program.size());
+}
+BENCHMARK(BM_CompileLabelledProgram)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Arg(70000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,6 +9,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -21,6 +24,51 @@ Label makeLabel(const std::string& text) {
     std::copy_n(text.begin(), std::min(text.size(), kLabelSize), label.begin());
     return label;
 }
+
+// A label's text: up to its terminator, or all 16 characters when it has none.
+std::string_view labelText(const Label& label) {
+    return {label.data(), strnlen(label.data(), kLabelSize)};
+}
+
+// The labels of a compiled program, hashed once so that resolving every goto and finding a
+// repeated label take time in proportion to the program's length. It views the labels in
+// place, so the program's statements must stay where they are while it is in use.
+class LabelIndex {
+  public:
+    explicit LabelIndex(const std::vector<Instruction>& program) {
+        places_.reserve(program.size());
+        for (std::size_t i = 0; i < program.size(); ++i) {
+            if (!program[i].hasLabel) continue;
+            const auto [place, added] = places_.try_emplace(labelText(program[i].label), i);
+            if (added || place->second.second) continue;
+            place->second.second = i;
+            // Of all repeated labels, the one that first appears earliest is reported.
+            if (!repeat_ || place->second.first < repeat_->first) repeat_ = place->second;
+        }
+    }
+
+    // The index of the first statement bearing the label.
+    std::optional<std::size_t> find(const Label& label) const {
+        const auto place = places_.find(labelText(label));
+        if (place == places_.end()) return std::nullopt;
+        return place->second.first;
+    }
+
+    // The second statement bearing the first repeated label, if any label repeats.
+    std::optional<std::size_t> firstRepeat() const {
+        if (!repeat_) return std::nullopt;
+        return repeat_->second;
+    }
+
+  private:
+    // Where a label stands first and, if it repeats, second.
+    struct Places {
+        std::size_t first;
+        std::optional<std::size_t> second;
+    };
+    std::unordered_map<std::string_view, Places> places_;
+    std::optional<Places> repeat_;
+};
 
 // One team file being compiled: reports errors against the file's name and current line.
 class TeamCompile {
@@ -209,17 +257,15 @@ void TeamCompile::statement(const char* line) {
 
 void TeamCompile::postPass() {
     std::vector<Instruction>& program = record_.program;
+    const LabelIndex labels(program);
     for (Instruction& s : program) {
         line_ = s.line;
         if (s.conditionOnPlant && !plant(s.conditionPlantId))
             fail("  command predicate plant target of p%hu not found\n", s.conditionPlantId);
         if (s.command == CommandKind::Goto) {
-            const auto target = std::find_if(program.begin(), program.end(), [&](auto& other) {
-                return other.hasLabel && other.label == s.gotoLabel;
-            });
-            if (target == program.end())
-                fail("  goto target of %.16s not found\n", s.gotoLabel.data());
-            s.opts[0] = static_cast<uint16_t>(target - program.begin());
+            const std::optional<std::size_t> target = labels.find(s.gotoLabel);
+            if (!target) fail("  goto target of %.16s not found\n", s.gotoLabel.data());
+            s.opts[0] = static_cast<uint16_t>(*target);
             continue;
         }
         if (!plant(s.plantId)) fail("  plant target of p%hu not found\n", s.plantId);
@@ -231,14 +277,9 @@ void TeamCompile::postPass() {
                  "allowed\n",
                  s.plantId, row, column);
     }
-    for (std::size_t i = 0; i < program.size(); ++i) {
-        if (!program[i].hasLabel) continue;
-        for (std::size_t j = i + 1; j < program.size(); ++j) {
-            if (program[j].hasLabel && program[j].label == program[i].label) {
-                line_ = program[j].line;
-                fail("  duplicate command label of %.16s\n", program[i].label.data());
-            }
-        }
+    if (const std::optional<std::size_t> again = labels.firstRepeat()) {
+        line_ = program[*again].line;
+        fail("  duplicate command label of %.16s\n", program[*again].label.data());
     }
 }
 

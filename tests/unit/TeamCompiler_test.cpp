@@ -121,6 +121,9 @@ const ErrorCase kErrorCases[] = {
     {"first duplicate pair by the earlier label",
      "start: goto a\na: goto b\nb: goto a\nb: goto a\na: goto a\n",
      "5\n  duplicate command label of a\n"},
+    {"a label used three times is reported at its second use",
+     "start: goto a\na: goto a\nb: goto a\na: goto a\na: goto b\n",
+     "4\n  duplicate command label of a\n"},
     {"plant errors come before duplicate labels", "start: goto start\nstart: fire p9\n",
      "2\n  plant target of p9 not found\n"},
     // Reading.
