@@ -164,7 +164,8 @@ void BM_CompileZombies(benchmark::State& state) {
 BENCHMARK(BM_CompileZombies)->Unit(benchmark::kMillisecond);
 
 // A program of n labelled statements, each a goto to a label elsewhere in the file (forward
-// and backward), so that every label is both declared and looked up.
+// and backward), so that every label is both declared and looked up. 65535 statements is the
+// longest program a team file may hold.
 std::string labelledProgram(int n) {
     std::string text = "start: goto l1\n";
     for (int s = 1; s < n; ++s) {
@@ -190,7 +191,7 @@ void BM_CompileLabelledProgram(benchmark::State& state) {
 BENCHMARK(BM_CompileLabelledProgram)
     ->Arg(10000)
     ->Arg(40000)
-    ->Arg(70000)
+    ->Arg(65535)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -18,6 +19,10 @@ namespace {
 // Words read with %s (keywords, plant types, command words) hold at most this many
 // characters; a longer one is refused like any other unknown word.
 constexpr std::size_t kMaxWord = 15;
+
+// The program counter must be able to name every statement and the place just past the last
+// one, where the program ends; so a program holds one statement less than it can count.
+constexpr std::size_t kMaxStatements = std::numeric_limits<decltype(Team::pc)>::max();
 
 Label makeLabel(const std::string& text) {
     Label label{};
@@ -190,6 +195,8 @@ void TeamCompile::initialPlacement(const char* line) {
 }
 
 void TeamCompile::statement(const char* line) {
+    if (record_.program.size() == kMaxStatements)
+        fail("  too many commands - a team program holds at most %zu\n", kMaxStatements);
     Instruction s;
     s.line = line_;
 

@@ -257,6 +257,33 @@ TEST(TeamCompiler, CompilesTheSmallExample) {
     EXPECT_EQ(s2.line, 6u);
 }
 
+std::string repeated(const std::string& line, int count) {
+    std::string text;
+    text.reserve(line.size() * count);
+    for (int i = 0; i < count; ++i) text += line;
+    return text;
+}
+
+// The 16-bit program counter names statements 0 to 65534 and, with 65535, the end of the
+// program: 65535 statements compile, the next one is refused at its line.
+TEST(TeamCompiler, ProgramHoldsAtMost65535Statements) {
+    Compiled full("start: goto last\n" + repeated("goto start\n", 65533) + "last: goto start\n");
+    ASSERT_TRUE(full.game);
+    ASSERT_EQ(full.program().size(), 65535u);
+    EXPECT_EQ(full.program()[0].opts[0], 65534);
+    EXPECT_EQ(full.program()[65534].line, 65535u);
+
+    harness::Scratch s;
+    s.write("w.zom", "budget 1000\n");
+    s.write("t.qtm",
+            "select p1.pea\nstart: goto far\n" + repeated("fire p1\n", 65540) + "far: goto far\n");
+    const ProcessResult r = compileInChild(s, {"-Z", "w.zom", "t.qtm"});
+    EXPECT_EQ(r.out, "Error compiling t.qtm, line 65537\n"
+                     "  too many commands - a team program holds at most 65535\n");
+    EXPECT_EQ(r.err, fatalText("Error: t.qtm player file is invalid\n", 7));
+    EXPECT_EQ(r.status, 7);
+}
+
 TEST(TeamCompiler, TeamNameIsTheFileNameWithoutExtension) {
     harness::Scratch s;
     s.write("w.zom", "budget 1\n");
