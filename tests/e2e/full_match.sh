@@ -4,6 +4,9 @@
 # window (quorvine_headless). The last frame is kept as e2e-artifacts/final.png. The virtual
 # display is small (the game takes its only mode) so that the 18000 frames pass quickly.
 #
+# The game runs at debug level 2, which changes nothing in the match but prints the compile
+# banners at every reset: a second zombie-file banner shows that key R has restarted the match.
+#
 # Usage: full_match.sh <quorvine binary> <build directory> <quorvine_headless binary>
 set -euo pipefail
 
@@ -11,9 +14,9 @@ if [ $# -ne 3 ]; then
     echo "usage: $0 <quorvine binary> <build directory> <quorvine_headless binary>" >&2
     exit 2
 fi
-if [ -z "${QUORVINE_E2E_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 960x540x24 -noreset" env QUORVINE_E2E_DISPLAY=1 bash "$0" "$@"
-fi
+lib="$(dirname "$0")/lib"
+source "$lib/xserver.sh"
+source "$lib/game.sh"
 
 bin=$(realpath "$1")
 dir=$(realpath "$2")
@@ -22,16 +25,12 @@ art="$dir/e2e-artifacts"
 mkdir -p "$art"
 export ALSOFT_DRIVERS=null
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-game_pid=""
 cleanup() {
-    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid" || true; fi
+    stop_game
+    xserver_stop
 }
 trap cleanup EXIT
+xserver_start 960x540x24 || fail "no virtual display"
 
 # The reference: the same match without a window.
 (cd "$dir" && "$headless" default.qtm >"$art/full_headless.out" 2>/dev/null) ||
@@ -39,40 +38,36 @@ trap cleanup EXIT
 grep -A5 -- '-- Final quorvine scores' "$art/full_headless.out" >"$art/full_headless.table" ||
     fail "the headless match printed no score table"
 
+banner="Compiling zombie file"
+final="-- Final quorvine scores"
 started=$SECONDS
-(cd "$dir" && exec "$bin" default.qtm >"$art/full_match.out" 2>"$art/full_match.err") &
-game_pid=$!
-
-window=""
-for _ in $(seq 600); do
-    window=$(xdotool search --name '^Quorvine, v-1\.0a$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game exited before its window opened"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no game window"
-xdotool key --clearmodifiers r
+start_game full_match "$bin" -D 2 default.qtm
+wait_game_ready
+# Key R, pressed again every 30 s while no restart shows: a restart replays the same match
+# from its start, so an extra press changes nothing.
+next_press=$SECONDS
+restarted() {
+    at_least 2 full_match "$banner" && return 0
+    if ((SECONDS >= next_press)); then
+        key r
+        next_press=$((SECONDS + 30))
+    fi
+    return 1
+}
+wait_until "restart after key R" restarted
 
 # Five minutes of game time at one tick per frame.
-deadline=$((SECONDS + 1500))
-until grep -q -- '-- Final quorvine scores' "$art/full_match.out"; do
-    ((SECONDS < deadline)) || fail "the match did not end in time"
-    kill -0 "$game_pid" 2>/dev/null || fail "the game exited during the match"
-    sleep 1
-done
+wait_until "final score table" at_least 1 full_match "$final"
 echo "measure: a full default match took $((SECONDS - started)) s of wall time"
 
 import -window root "$art/final.png"
 spread=$(convert "$art/final.png" -format '%[fx:standard_deviation]' info:)
 (($(echo "$spread > 0.02" | bc -l))) || fail "the final frame is blank (spread $spread)"
 
-xdotool key --clearmodifiers q
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "the game exited with status $status"
+key q
+wait_game_exit full_match
 
-grep -A5 -- '-- Final quorvine scores' "$art/full_match.out" >"$art/full_match.table"
+grep -A5 -- "$final" "$art/full_match.out" >"$art/full_match.table"
 diff -u "$art/full_headless.table" "$art/full_match.table" ||
     fail "the window's final table differs from the headless one"
 cat "$art/full_match.table"

@@ -20,6 +20,7 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+source "$(dirname "$0")/lib/xserver.sh"
 
 dir=$(realpath "$2")
 gallery="$dir/quorvine_gallery"
@@ -32,9 +33,10 @@ rm -rf "$out"
 mkdir -p "$out"
 
 export ALSOFT_DRIVERS=null
+trap xserver_stop EXIT
+xserver_start 1920x1080x24 || fail "no virtual display"
 status=0
-(cd "$dir" && xvfb-run -a -s "-screen 0 1920x1080x24" "$gallery" "$out") >"$out/gallery.out" \
-    2>"$out/gallery.err" || status=$?
+(cd "$dir" && "$gallery" "$out") >"$out/gallery.out" 2>"$out/gallery.err" || status=$?
 cat "$out/gallery.out"
 [ "$status" -eq 0 ] || fail "the gallery exited with status $status: $(cat "$out/gallery.err")"
 
