@@ -1,22 +1,22 @@
-// Line-by-line reading of team and zombie files.
+// The reading and error reporting that the team-file and zombie-file compilers share.
 #include "match/ScriptFile.h"
 
+#include <cstdarg>
 #include <sys/stat.h>
 
 ScriptFile::~ScriptFile() {
     if (file_) std::fclose(file_);
 }
 
-bool ScriptFile::open(const std::string& name) {
-    file_ = std::fopen(name.c_str(), "r");
-    if (!file_) return false;
+void ScriptFile::open(int32_t debugLevel) {
+    if (debugLevel > 1) std::printf(kind_.banner, name_.c_str());
+    file_ = std::fopen(name_.c_str(), "r");
     struct stat info {};
-    if (fstat(fileno(file_), &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (file_ && (fstat(fileno(file_), &info) != 0 || S_ISDIR(info.st_mode))) {
         std::fclose(file_);
         file_ = nullptr;
-        return false;
     }
-    return true;
+    if (!file_) fatalError(kind_.notFound, name_.c_str());
 }
 
 ScriptFile::Read ScriptFile::next() {
@@ -24,9 +24,11 @@ ScriptFile::Read ScriptFile::next() {
     return std::ferror(file_) ? Read::Error : Read::End;
 }
 
-void compileError(ErrorCode code, const std::string& file, uint32_t line, const char* format,
-                  va_list args) {
-    std::printf("Error compiling %s, line %d\n", file.c_str(), static_cast<int>(line));
+void ScriptFile::fail(const char* format, ...) {
+    std::printf("Error compiling %s, line %d\n", name_.c_str(), static_cast<int>(line_));
+    va_list args;
+    va_start(args, format);
     std::vprintf(format, args);
-    fatalError(code, file.c_str());
+    va_end(args);
+    fatalError(kind_.invalid, name_.c_str());
 }

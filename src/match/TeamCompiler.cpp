@@ -6,7 +6,6 @@
 #include "match/Vocabulary.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -75,17 +74,18 @@ class LabelIndex {
     std::optional<Places> repeat_;
 };
 
-// One team file being compiled: reports errors against the file's name and current line.
+// One team file being compiled: its lines by the grammar of team files, then the checks
+// that need the whole program.
 class TeamCompile {
   public:
     TeamCompile(Game& game, int team)
-        : game_(game), t_(team), file_(game.teamFiles[team]), record_(game.teams[team]) {}
+        : game_(game), t_(team), file_(game.teamFiles[team], kTeamScript),
+          record_(game.teams[team]) {}
 
     void run();
 
   private:
-    [[noreturn]] void fail(const char* format, ...) __attribute__((format(printf, 2, 3)));
-
+    void compileLine(const char* line);
     void selection(const std::string& typeWord, uint16_t id);
     void initialPlacement(const char* line);
     void statement(const char* line);
@@ -96,65 +96,55 @@ class TeamCompile {
 
     Game& game_;
     const int t_;
-    const std::string& file_;
+    ScriptFile file_;
     Team& record_;
-    uint32_t line_ = 1;
     uint32_t spent_ = 0; // wide enough that no selection can wrap it
     bool started_ = false;
     bool selectionClosed_ = false;
 };
 
-void TeamCompile::fail(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    compileError(ErrorCode::PlayerFileInvalid, file_, line_, format, args);
-}
-
 void TeamCompile::run() {
-    if (game_.debugLevel > 1) std::printf("Compiling team file %s\n", file_.c_str());
-    ScriptFile in;
-    if (!in.open(file_)) fatalError(ErrorCode::PlayerFileNotFound, file_.c_str());
+    file_.open(game_.debugLevel);
     game_.scores[t_] = 0;
     record_.spent = 0;
     // The name drops the file name's four-character extension; a name no longer than that
     // has nothing left to drop and is kept whole.
-    record_.name = file_.size() > 4 ? file_.substr(0, file_.size() - 4) : file_;
+    const std::string& name = file_.name();
+    record_.name = name.size() > 4 ? name.substr(0, name.size() - 4) : name;
     toLowerCase(record_.name.data());
 
-    for (;; ++line_) {
-        const ScriptFile::Read read = in.next();
-        if (read == ScriptFile::Read::End) break;
-        if (read == ScriptFile::Read::Error) fail("  read error\n");
-        if (in.skipped()) continue;
-        char* line = in.line();
-        toLowerCase(line);
-
-        std::string keyword, typeWord, rest;
-        uint16_t id = 0;
-        if (scan(line, " %s p%hu.%s", {&keyword, &id, &typeWord}) == 3 &&
-            isCommandKeyword(CommandKind::Select, keyword)) {
-            selection(typeWord, id);
-        } else if (started_) {
-            statement(line);
-        } else if (scan(line, " start: %[^\t\n]", {&rest}) == 1) {
-            started_ = true;
-            statement(line);
-        } else {
-            initialPlacement(line);
-        }
-    }
+    file_.compileLines([this](const char* line) { compileLine(line); });
     postPass();
     if (game_.debugLevel > 50) printProgram();
 }
 
+// Selections are recognised in every phase (and refused once closed); before the start line
+// every other line is an initial placement, from it on a statement.
+void TeamCompile::compileLine(const char* line) {
+    std::string keyword, typeWord, rest;
+    uint16_t id = 0;
+    if (scan(line, " %s p%hu.%s", {&keyword, &id, &typeWord}) == 3 &&
+        isCommandKeyword(CommandKind::Select, keyword)) {
+        selection(typeWord, id);
+    } else if (started_) {
+        statement(line);
+    } else if (scan(line, " start: %[^\t\n]", {&rest}) == 1) {
+        started_ = true;
+        statement(line);
+    } else {
+        initialPlacement(line);
+    }
+}
+
 void TeamCompile::selection(const std::string& typeWord, uint16_t id) {
-    if (selectionClosed_) fail("  cannot select plants at run-time\n");
+    if (selectionClosed_) file_.fail("  cannot select plants at run-time\n");
     const std::optional<PlantWord> word =
         typeWord.size() <= kMaxWord ? lookupPlantType(typeWord) : std::nullopt;
-    if (!word) fail("  invalid plant type\n");
-    if (plant(id)) fail("  duplicate plant ID - p%hu was already selected\n", id);
+    if (!word) file_.fail("  invalid plant type\n");
+    if (plant(id)) file_.fail("  duplicate plant ID - p%hu was already selected\n", id);
     spent_ += kPlantCost[static_cast<int>(word->type)];
-    if (spent_ > game_.budget) fail("  team is over budget\n  budget limit is %hu\n", game_.budget);
+    if (spent_ > game_.budget)
+        file_.fail("  team is over budget\n  budget limit is %hu\n", game_.budget);
     record_.spent = static_cast<uint16_t>(spent_);
 
     Plant p(static_cast<uint8_t>(word->type), id);
@@ -180,14 +170,16 @@ void TeamCompile::initialPlacement(const char* line) {
     uint16_t id = 0, row = 0, column = 0;
     if (scan(line, " %s p%hu %hu, %hu", {&keyword, &id, &row, &column}) != 4 ||
         !isCommandKeyword(CommandKind::Place, keyword))
-        fail("  before Start:, all commands must be place/move\n  command was %s\n", line);
+        file_.fail("  before Start:, all commands must be place/move\n  command was %s\n", line);
     Plant* p = plant(id);
-    if (!p) fail("  attempt to place non-existent plant\n");
-    if (row == 1 && column == 1) fail("  place command [%hu, %hu] is reserved\n", row, column);
+    if (!p) file_.fail("  attempt to place non-existent plant\n");
+    if (row == 1 && column == 1)
+        file_.fail("  place command [%hu, %hu] is reserved\n", row, column);
     if (row < 1 || row > kRows || column < 1 || column > kColumns)
-        fail("  place command [%hu, %hu] out of range\n", row, column);
+        file_.fail("  place command [%hu, %hu] out of range\n", row, column);
     uint8_t(&cells)[kRows][kColumns] = game_.board[t_];
-    if (cells[row - 1][column - 1]) fail("  plant already placed at [%hu, %hu]\n", row, column);
+    if (cells[row - 1][column - 1])
+        file_.fail("  plant already placed at [%hu, %hu]\n", row, column);
     if (p->state != PlantState::Selected) cells[p->row][p->column] = 0;
     p->place(static_cast<uint8_t>(t_), row, column);
     cells[row - 1][column - 1] = 1;
@@ -196,9 +188,9 @@ void TeamCompile::initialPlacement(const char* line) {
 
 void TeamCompile::statement(const char* line) {
     if (record_.program.size() == kMaxStatements)
-        fail("  too many commands - a team program holds at most %zu\n", kMaxStatements);
+        file_.fail("  too many commands - a team program holds at most %zu\n", kMaxStatements);
     Instruction s;
-    s.line = line_;
+    s.line = file_.line();
 
     std::string label, body;
     if (scan(line, " %[^:]: %[^\t\n]", {&label, &body}) == 2) {
@@ -227,13 +219,13 @@ void TeamCompile::statement(const char* line) {
     if (!s.conditionOnPlant) s.conditionPlantId = 0;
     if (!word.empty()) {
         const std::optional<Condition> condition = lookupCondition(word);
-        if (!condition) fail("  invalid condition of %s\n", word.c_str());
+        if (!condition) file_.fail("  invalid condition of %s\n", word.c_str());
         s.condition = *condition;
         s.hasCondition = 1;
     }
 
     const std::optional<CommandKind> kind = lookupCommand(command);
-    if (!kind) fail("  invalid command of %s\n", command.c_str());
+    if (!kind) file_.fail("  invalid command of %s\n", command.c_str());
     s.command = *kind;
 
     std::string commandWord, target;
@@ -256,7 +248,7 @@ void TeamCompile::statement(const char* line) {
         break;
     }
     if (fields != needed || commandWord.size() > kMaxWord)
-        fail("  invalid command options of %s\n", command.c_str());
+        file_.fail("  invalid command options of %s\n", command.c_str());
 
     record_.program.push_back(s);
     selectionClosed_ = true;
@@ -266,27 +258,27 @@ void TeamCompile::postPass() {
     std::vector<Instruction>& program = record_.program;
     const LabelIndex labels(program);
     for (Instruction& s : program) {
-        line_ = s.line;
+        file_.setLine(s.line);
         if (s.conditionOnPlant && !plant(s.conditionPlantId))
-            fail("  command predicate plant target of p%hu not found\n", s.conditionPlantId);
+            file_.fail("  command predicate plant target of p%hu not found\n", s.conditionPlantId);
         if (s.command == CommandKind::Goto) {
             const std::optional<std::size_t> target = labels.find(s.gotoLabel);
-            if (!target) fail("  goto target of %.16s not found\n", s.gotoLabel.data());
+            if (!target) file_.fail("  goto target of %.16s not found\n", s.gotoLabel.data());
             s.opts[0] = static_cast<uint16_t>(*target);
             continue;
         }
-        if (!plant(s.plantId)) fail("  plant target of p%hu not found\n", s.plantId);
+        if (!plant(s.plantId)) file_.fail("  plant target of p%hu not found\n", s.plantId);
         const uint16_t row = s.opts[0], column = s.opts[1];
         if (s.command == CommandKind::Place &&
             (row < 1 || row > kRows || column < 1 || column > 10 || (row == 1 && column == 1)))
-            fail("  place target of p%hu (%hu, %hu) is invalid\n"
-                 "  valid range for placement is ([1-5], [1-10]), and (1, 1) is also not "
-                 "allowed\n",
-                 s.plantId, row, column);
+            file_.fail("  place target of p%hu (%hu, %hu) is invalid\n"
+                       "  valid range for placement is ([1-5], [1-10]), and (1, 1) is also not "
+                       "allowed\n",
+                       s.plantId, row, column);
     }
     if (const std::optional<std::size_t> again = labels.firstRepeat()) {
-        line_ = program[*again].line;
-        fail("  duplicate command label of %.16s\n", program[*again].label.data());
+        file_.setLine(program[*again].line);
+        file_.fail("  duplicate command label of %.16s\n", program[*again].label.data());
     }
 }
 

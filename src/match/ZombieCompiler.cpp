@@ -5,7 +5,6 @@
 #include "match/ScriptFile.h"
 #include "match/Vocabulary.h"
 
-#include <cstdarg>
 #include <cstdio>
 
 namespace {
@@ -15,75 +14,37 @@ namespace {
 constexpr uint16_t kMaxSelectCount = 255;
 constexpr uint32_t kMaxZombies = 65535;
 
+// The zombie file being compiled, line by line by the grammar of zombie files.
 class ZombieCompile {
   public:
-    explicit ZombieCompile(Game& game) : game_(game), file_(game.zombieFile) {}
+    explicit ZombieCompile(Game& game) : game_(game), file_(game.zombieFile, kZombieScript) {}
 
     void run();
 
   private:
-    [[noreturn]] void fail(const char* format, ...) __attribute__((format(printf, 2, 3)));
-
+    void compileLine(const char* line);
     void select(const std::string& typeWord, uint16_t count);
     void place(int16_t lane, int16_t delay);
     void printWave() const;
 
     Game& game_;
-    const std::string& file_;
-    uint32_t line_ = 1;
+    ScriptFile file_;
     uint32_t selected_ = 0; // the next zombie ID
     std::size_t placed_ = 0;
     bool budgetGiven_ = false;
 };
 
-void ZombieCompile::fail(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    compileError(ErrorCode::ZombieFileInvalid, file_, line_, format, args);
-}
-
 void ZombieCompile::run() {
-    if (game_.debugLevel > 1) std::printf("Compiling zombie file %s\n", file_.c_str());
-    ScriptFile in;
-    if (!in.open(file_)) fatalError(ErrorCode::ZombieFileNotFound, file_.c_str());
+    file_.open(game_.debugLevel);
     game_.timeLeft = 300000.0f;
     game_.level = 1;
 
-    for (;; ++line_) {
-        const ScriptFile::Read read = in.next();
-        if (read == ScriptFile::Read::End) break;
-        if (read == ScriptFile::Read::Error) fail("  read error\n");
-        if (in.skipped()) continue;
-        char* line = in.line();
-        toLowerCase(line);
-
-        uint16_t number = 0;
-        uint32_t time = 0;
-        int16_t lane = 0, delay = 0;
-        std::string word;
-        if (scan(line, " budget %hu", {&number}) == 1) {
-            game_.budget = number;
-            budgetGiven_ = true;
-        } else if (scan(line, " day %hu", {&number}) == 1 ||
-                   scan(line, " night %hu", {&number}) == 1) {
-            // Levels above 5 are kept; the media code decides what music they get.
-            game_.level = static_cast<uint8_t>(number);
-        } else if (scan(line, " time %u", {&time}) == 1) {
-            game_.timeLeft = static_cast<float>(time);
-        } else if (scan(line, " select %s %hu", {&word, &number}) == 2) {
-            select(word, number);
-        } else if (scan(line, " place %hd, %hd", {&lane, &delay}) == 2) {
-            place(lane, delay);
-        } else {
-            fail("  place command requires 2 arguments (lane, delay)  current command is '%s'",
-                 line);
-        }
-    }
+    file_.compileLines([this](const char* line) { compileLine(line); });
 
     if (!budgetGiven_) {
-        std::printf("Error compiling %s\n", file_.c_str());
+        std::printf("Error compiling %s\n", file_.name().c_str());
         std::printf("  No budget specification\n");
-        fatalError(ErrorCode::ZombieFileInvalid, file_.c_str());
+        fatalError(ErrorCode::ZombieFileInvalid, file_.name().c_str());
     }
     // Zombies selected but never placed are dropped.
     for (std::vector<Zombie>& wave : game_.zombies)
@@ -91,11 +52,35 @@ void ZombieCompile::run() {
     if (game_.debugLevel > 50) printWave();
 }
 
+// A line is of the first kind whose pattern reads all of its fields.
+void ZombieCompile::compileLine(const char* line) {
+    uint16_t number = 0;
+    uint32_t time = 0;
+    int16_t lane = 0, delay = 0;
+    std::string word;
+    if (scan(line, " budget %hu", {&number}) == 1) {
+        game_.budget = number;
+        budgetGiven_ = true;
+    } else if (scan(line, " day %hu", {&number}) == 1 || scan(line, " night %hu", {&number}) == 1) {
+        // Levels above 5 are kept; the media code decides what music they get.
+        game_.level = static_cast<uint8_t>(number);
+    } else if (scan(line, " time %u", {&time}) == 1) {
+        game_.timeLeft = static_cast<float>(time);
+    } else if (scan(line, " select %s %hu", {&word, &number}) == 2) {
+        select(word, number);
+    } else if (scan(line, " place %hd, %hd", {&lane, &delay}) == 2) {
+        place(lane, delay);
+    } else {
+        file_.fail("  place command requires 2 arguments (lane, delay)  current command is '%s'",
+                   line);
+    }
+}
+
 void ZombieCompile::select(const std::string& typeWord, uint16_t count) {
     const std::optional<ZombieType> type = lookupZombieType(typeWord);
-    if (!type) fail("  Invalid zombie type");
+    if (!type) file_.fail("  Invalid zombie type");
     if (count > kMaxSelectCount || selected_ + count > kMaxZombies)
-        fail("  select zombie count must be 0 to 255\n");
+        file_.fail("  select zombie count must be 0 to 255\n");
     for (uint16_t k = 0; k < count; ++k, ++selected_) {
         for (std::vector<Zombie>& wave : game_.zombies)
             wave.emplace_back(static_cast<uint8_t>(*type), static_cast<uint16_t>(selected_));
@@ -104,10 +89,10 @@ void ZombieCompile::select(const std::string& typeWord, uint16_t count) {
 
 void ZombieCompile::place(int16_t lane, int16_t delay) {
     if (placed_ >= game_.zombies[0].size())
-        fail("  Cannot place zombies that haven't been selected\n"
-             "  select zombie count - %d, place zombie request - %d",
-             static_cast<int>(game_.zombies[0].size()), static_cast<int>(placed_ + 1));
-    if (lane < 0 || lane >= kRows) fail("  Valid zombie placement is in range [0, 4]\n");
+        file_.fail("  Cannot place zombies that haven't been selected\n"
+                   "  select zombie count - %d, place zombie request - %d",
+                   static_cast<int>(game_.zombies[0].size()), static_cast<int>(placed_ + 1));
+    if (lane < 0 || lane >= kRows) file_.fail("  Valid zombie placement is in range [0, 4]\n");
     for (int t = 0; t < kTeams; ++t)
         game_.zombies[t][placed_].place(lane, static_cast<float>(delay), static_cast<uint8_t>(t));
     ++placed_;
