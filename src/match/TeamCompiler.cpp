@@ -43,7 +43,8 @@ class LabelIndex {
         places_.reserve(program.size());
         for (std::size_t i = 0; i < program.size(); ++i) {
             if (!program[i].hasLabel) continue;
-            const auto [place, added] = places_.try_emplace(labelText(program[i].label), i);
+            const auto [place, added] =
+                places_.try_emplace(labelText(program[i].label), Places{i, std::nullopt});
             if (added || place->second.second) continue;
             place->second.second = i;
             // Of all repeated labels, the one that first appears earliest is reported.
