@@ -525,9 +525,9 @@ TEST_F(MatchTick, FireGates) {
     EXPECT_EQ(game.findPlant(0, 2)->cooldown, 0);
     EXPECT_EQ(game.findPlant(0, 3)->cooldown, 0);
     game.matchTick();
-    EXPECT_EQ(game.findPlant(0, 1)->cooldown, kPlantReload[1]);
+    EXPECT_EQ(game.findPlant(0, 1)->cooldown, 40); // a Repeater's reload
     game.matchTick(); // not ready: the shot in progress keeps its cooldown
-    EXPECT_EQ(game.findPlant(0, 1)->cooldown, kPlantReload[1]);
+    EXPECT_EQ(game.findPlant(0, 1)->cooldown, 40);
 }
 
 TEST_F(MatchTick, PlaceGatesAndMoves) {

@@ -31,15 +31,16 @@ TEST_F(PlantBehaviour, ShootersReleaseOnePeaOnTheirEighteenthUpdateAndReloadAfte
     struct Case {
         PlantType type;
         EffectKind projectile;
+        uint16_t reload;
     };
-    for (const Case& c :
-         {Case{PlantType::Peashooter, EffectKind::Pea}, Case{PlantType::Repeater, EffectKind::Pea},
-          Case{PlantType::Gatling, EffectKind::Pea},
-          Case{PlantType::SnowPea, EffectKind::SnowPea}}) {
+    for (const Case& c : {Case{PlantType::Peashooter, EffectKind::Pea, 80},
+                          Case{PlantType::Repeater, EffectKind::Pea, 40},
+                          Case{PlantType::Gatling, EffectKind::Pea, 20},
+                          Case{PlantType::SnowPea, EffectKind::SnowPea, 80}}) {
         SCOPED_TRACE(testing::Message() << "type " << int(c.type));
         ZombieScene scene;
         Plant& p = scene.addPlant(c.type, 2, 0, 1); // (261, 456)
-        const uint16_t reload = kPlantReload[p.type];
+        const uint16_t reload = c.reload;
         const uint16_t voice = scene.game.nextSound;
         fire(p);
         EXPECT_EQ(head(p)->sequence, 2);
@@ -110,7 +111,7 @@ TEST_F(PlantBehaviour, ChomperReachesItsOwnCellAndTheNextOneOut) {
         EXPECT_EQ(catch2(chomper)->sprite, c.bitten ? 115 : kHiddenSprite);
         EXPECT_EQ(chomperHead(chomper)->sequence, c.bitten ? 3 : 0);
         EXPECT_EQ(z.state, c.bitten ? ZombieState::Gone : ZombieState::Walking);
-        EXPECT_EQ(z.health, c.bitten ? 0 : kZombieHealth[z.type]);
+        EXPECT_EQ(z.health, c.bitten ? 0 : 28); // a Conehead's full health
         EXPECT_EQ(scene.game.scores[2], c.bitten ? 5 : 0);
         EXPECT_EQ(scene.soundsSince(voice),
                   c.bitten ? std::vector<SoundId>{SoundId::BigChomp} : std::vector<SoundId>{});
