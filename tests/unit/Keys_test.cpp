@@ -1,9 +1,14 @@
-// Key controls against the game states, on a Game without a window.
+// Key controls against the game states, on a Game without a window; the quit keys also on a
+// real window of a private display.
 #include "match/Game.h"
+#include "support/Subprocess.h"
+#include "support/XServer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -55,13 +60,9 @@ TEST_F(KeysTest, EachKeyInEachState) {
         {S::ZoomIn, K::E, S::Over},
         {S::Running, K::E, S::Over},
         {S::Over, K::E, S::Over},
-        // Quit closes the window (there is none here) and leaves the state alone.
-        {S::Running, K::Q, S::Running},
-        {S::Title, K::Escape, S::Title},
         // Other keys do nothing.
         {S::Title, K::Space, S::Title},
         {S::Running, K::A, S::Running},
-        {S::Title, K::Enter, S::ZoomIn}, // Enter is Return's other name
     };
     for (const Case& c : cases) {
         game->state = c.from;
@@ -96,6 +97,34 @@ TEST_F(KeysTest, RestartStartsANewMatchFromAnyState) {
         ASSERT_FALSE(game->plants[0].empty());
         EXPECT_EQ(game->plants[0][0].state, PlantState::Active);
     }
+}
+
+// Q and Escape close the window in every state and leave the state alone; no other key
+// closes it. The window is a real one, on a private display, in a child process. Each line:
+// state before, key code, the window afterwards, state afterwards.
+TEST_F(KeysTest, QuitKeysCloseTheWindow) {
+    const ProcessResult r = runInChild([&] {
+        const XServer display;
+        if (!display.ok()) _exit(2);
+        for (const S from : {S::Title, S::Running, S::Over}) {
+            for (const K::Key key : {K::Q, K::Escape, K::S, K::E}) {
+                game->window.create(sf::VideoMode(64, 64), "keys", sf::Style::None,
+                                    sf::ContextSettings());
+                if (!game->window.isOpen()) _exit(3);
+                game->state = from;
+                game->handleKey(key);
+                std::printf("%d %d %s %d\n", static_cast<int>(from), static_cast<int>(key),
+                            game->window.isOpen() ? "open" : "closed",
+                            static_cast<int>(game->state));
+                game->window.close();
+            }
+        }
+    });
+    ASSERT_EQ(r.status, 0) << "2: no X server, 3: no window\n" << r.err;
+    // Key codes: Q 16, Escape 36, S 18, E 4.
+    EXPECT_EQ(r.out, "1 16 closed 1\n1 36 closed 1\n1 18 open 2\n1 4 open 5\n"
+                     "3 16 closed 3\n3 36 closed 3\n3 18 open 3\n3 4 open 5\n"
+                     "5 16 closed 5\n5 36 closed 5\n5 18 open 5\n5 4 open 5\n");
 }
 
 TEST_F(KeysTest, NoWindowMeansNoEvents) {
