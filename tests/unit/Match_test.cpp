@@ -118,7 +118,7 @@ TEST(Match, EveryExampleTeamPlaysTheDefaultWave) {
     const std::vector<std::string> files = {"-Z",           "default.zom", "chompers.qtm",
                                             "gardener.qtm", "portals.qtm", "sniper.qtm"};
     for (const char* f : {"chompers.qtm", "gardener.qtm", "portals.qtm", "sniper.qtm"})
-        if (access((kExamples + "/" + f).c_str(), R_OK) != 0) GTEST_SKIP() << f << " missing";
+        ASSERT_EQ(access((kExamples + "/" + f).c_str(), R_OK), 0) << f << " missing";
     const ProcessResult r = runTwiceAndCompare(kExamples, files);
     const Summary s = summarize(r.out);
     EXPECT_EQ(s.tables, 1);

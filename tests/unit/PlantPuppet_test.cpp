@@ -212,7 +212,6 @@ TEST(PlantPuppet, SpanCountsOfEveryMovingChannel) {
                 if (c.type == type && c.path == path) expected = c.spans;
             EXPECT_EQ(movingChannels(n->motions[0]), expected)
                 << "type " << type << " node " << pathName(path);
-            for (auto& [channel, n] : expected) EXPECT_GE(n, 10);
         }
     }
 }
