@@ -11,7 +11,6 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -35,44 +34,55 @@ std::string_view labelText(const Label& label) {
 }
 
 // The labels of a compiled program, hashed once so that resolving every goto and finding a
-// repeated label take time in proportion to the program's length. It views the labels in
-// place, so the program's statements must stay where they are while it is in use.
+// repeated label take time in proportion to the program's length. The table is one flat
+// block of statement indices probed in turn (a long program has tens of thousands of
+// labels), and it reads the labels in the program itself, so the program must not change
+// while the index is in use.
 class LabelIndex {
   public:
-    explicit LabelIndex(const std::vector<Instruction>& program) {
-        places_.reserve(program.size());
-        for (std::size_t i = 0; i < program.size(); ++i) {
+    explicit LabelIndex(const std::vector<Instruction>& program) : program_(program) {
+        std::size_t size = 16;
+        while (size < 2 * program.size()) size *= 2; // at most half full: short probe runs
+        slots_.assign(size, kEmpty);
+        for (uint32_t i = 0; i < program.size(); ++i) {
             if (!program[i].hasLabel) continue;
-            const auto [place, added] =
-                places_.try_emplace(labelText(program[i].label), Places{i, std::nullopt});
-            if (added || place->second.second) continue;
-            place->second.second = i;
-            // Of all repeated labels, the one that first appears earliest is reported.
-            if (!repeat_ || place->second.first < repeat_->first) repeat_ = place->second;
+            uint32_t& first = slots_[slotOf(program[i].label)];
+            if (first == kEmpty) {
+                first = i;
+            } else if (!repeat_ || first < repeatFirst_) {
+                // Of all repeated labels, the one that first appears earliest is reported, at
+                // its second use: the first repeat met for that label.
+                repeatFirst_ = first;
+                repeat_ = i;
+            }
         }
     }
 
     // The index of the first statement bearing the label.
     std::optional<std::size_t> find(const Label& label) const {
-        const auto place = places_.find(labelText(label));
-        if (place == places_.end()) return std::nullopt;
-        return place->second.first;
+        const uint32_t first = slots_[slotOf(label)];
+        if (first == kEmpty) return std::nullopt;
+        return first;
     }
 
     // The second statement bearing the first repeated label, if any label repeats.
-    std::optional<std::size_t> firstRepeat() const {
-        if (!repeat_) return std::nullopt;
-        return repeat_->second;
-    }
+    std::optional<std::size_t> firstRepeat() const { return repeat_; }
 
   private:
-    // Where a label stands first and, if it repeats, second.
-    struct Places {
-        std::size_t first;
-        std::optional<std::size_t> second;
-    };
-    std::unordered_map<std::string_view, Places> places_;
-    std::optional<Places> repeat_;
+    static constexpr uint32_t kEmpty = std::numeric_limits<uint32_t>::max();
+
+    // The slot that holds the label's first statement, or the empty slot where it belongs.
+    std::size_t slotOf(const Label& label) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = std::hash<std::string_view>{}(labelText(label)) & mask;
+        while (slots_[at] != kEmpty && program_[slots_[at]].label != label) at = (at + 1) & mask;
+        return at;
+    }
+
+    const std::vector<Instruction>& program_;
+    std::vector<uint32_t> slots_;
+    std::optional<std::size_t> repeat_;
+    uint32_t repeatFirst_ = 0;
 };
 
 // One team file being compiled: its lines by the grammar of team files, then the checks

@@ -264,6 +264,33 @@ std::string repeated(const std::string& line, int count) {
     return text;
 }
 
+// 2000 labels l1 .. l2000 on statements 1 .. 2000; statement i jumps to l((7i mod 2000) + 1).
+std::string manyLabels() {
+    std::string text = "start: goto l2000\n";
+    for (int i = 1; i <= 2000; ++i)
+        text += "l" + std::to_string(i) + ": goto l" + std::to_string(i * 7 % 2000 + 1) + "\n";
+    return text;
+}
+
+TEST(TeamCompiler, GotosFindTheirLabelsInLongPrograms) {
+    Compiled c(manyLabels());
+    ASSERT_TRUE(c.game);
+    ASSERT_EQ(c.program().size(), 2001u);
+    EXPECT_EQ(c.program()[0].opts[0], 2000);
+    EXPECT_EQ(c.program()[1].opts[0], 8);
+    EXPECT_EQ(c.program()[286].opts[0], 3);
+    EXPECT_EQ(c.program()[2000].opts[0], 1);
+    for (int i = 1; i <= 2000; ++i) ASSERT_EQ(c.program()[i].opts[0], i * 7 % 2000 + 1) << i;
+
+    // Of two repeated labels the earlier-declared one is reported, at its second use.
+    harness::Scratch s;
+    s.write("w.zom", "budget 1000\n");
+    s.write("t.qtm", manyLabels() + "l1500: goto start\nl40: goto start\nl1500: goto start\n");
+    const ProcessResult r = compileInChild(s, {"-Z", "w.zom", "t.qtm"});
+    EXPECT_EQ(r.out, "Error compiling t.qtm, line 2003\n  duplicate command label of l40\n");
+    EXPECT_EQ(r.status, 7);
+}
+
 // The 16-bit program counter names statements 0 to 65534 and, with 65535, the end of the
 // program: 65535 statements compile, the next one is refused at its line.
 TEST(TeamCompiler, ProgramHoldsAtMost65535Statements) {
