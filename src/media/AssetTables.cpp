@@ -82,9 +82,9 @@ const SpriteRect* sheetRects(SheetId sheet) {
     case SheetId::WhiteFont:
         return kWhiteFontGlyphs;
     case SheetId::Zombies:
-        return kZombieSpriteRects;
+        return kZombieSpriteRects.data();
     case SheetId::Plants:
-        return kPlantSpriteRects;
+        return kPlantSpriteRects.data();
     case SheetId::Fence:
         return kFenceRect;
     }
@@ -100,9 +100,9 @@ int sheetRectCount(SheetId sheet) {
     case SheetId::WhiteFont:
         return 64;
     case SheetId::Zombies:
-        return 212;
+        return kZombieSpriteTableSize;
     case SheetId::Plants:
-        return 248;
+        return kPlantSpriteTableSize;
     default:
         return 1;
     }

@@ -1,6 +1,9 @@
 // Asset identities, file tables and sprite-sheet geometry.
 #pragma once
 
+#include "media/SpriteIds.h"
+
+#include <array>
 #include <cstdint>
 
 enum class SoundId : uint16_t {
@@ -102,15 +105,22 @@ extern const SpriteRect kFenceRect[1];
 extern const SpriteRect kGreenFontGlyphs[11];
 extern const SpriteRect kRedFontGlyphs[12];
 extern const SpriteRect kWhiteFontGlyphs[64];
-extern const SpriteRect kZombieSpriteRects[212];
-extern const SpriteRect kPlantSpriteRects[248];
+// The two character sheets, by sprite index (the values of ZombieSprite and PlantSprite).
+extern const std::array<SpriteRect, kZombieSpriteTableSize> kZombieSpriteRects;
+extern const std::array<SpriteRect, kPlantSpriteTableSize> kPlantSpriteRects;
+inline const SpriteRect& spriteRect(ZombieSprite s) {
+    return kZombieSpriteRects[spriteIndex(s)];
+}
+inline const SpriteRect& spriteRect(PlantSprite s) {
+    return kPlantSpriteRects[spriteIndex(s)];
+}
 
 // The rectangle table and entry count of each sheet, by SheetId.
 const SpriteRect* sheetRects(SheetId sheet);
 int sheetRectCount(SheetId sheet);
 
 // The 1 x 1 transparent sprite of the Zombies sheet; a node showing it is hidden.
-constexpr uint16_t kHiddenSprite = 159;
+constexpr uint16_t kHiddenSprite = spriteIndex(ZombieSprite::Hidden);
 
 // Texture coordinates of sprite `rect` in a sheet of the given pixel size.
 SpriteCoords spriteCoords(const SpriteRect& rect, uint32_t width, uint32_t height);

@@ -1,259 +1,113 @@
-// Sprite rectangles of the Plants sheet, by sprite index: x0, y0 (top-left), x1, y1
+// Sprite rectangles of the Plants sheet, by sprite name: x0, y0 (top-left), x1, y1
 // (bottom-right), image y downward. The pictures are painted by tools/assetgen/PlantArt.cpp.
-// Unused entries are empty. No rectangle lies in the box x 1040..1196, y 1116..1195: there
-// the Plants image carries zombie sprites 115 and 116 at their Zombies-sheet places, which
-// the Chomper samples for a caught zombie.
-#include "media/Assets.h"
+// Entries without a row are empty. No rectangle lies in the box x 1040..1196, y 1116..1195:
+// there the Plants image carries ZombieSprite::FarHand and FarForearm at their Zombies-sheet
+// places, which the Chomper samples for a caught zombie.
+#include "media/NamedRects.h"
 
-// clang-format off
-const SpriteRect kPlantSpriteRects[248] = {
-    {0, 0, 18, 14}, // 0 unused root sprite
-    {0, 0, 0, 0}, // 1
-    {0, 0, 0, 0}, // 2
-    {0, 0, 0, 0}, // 3
-    {0, 0, 0, 0}, // 4
-    {0, 0, 0, 0}, // 5
-    {0, 0, 0, 0}, // 6
-    {0, 0, 0, 0}, // 7
-    {0, 0, 0, 0}, // 8
-    {0, 0, 0, 0}, // 9
-    {0, 0, 0, 0}, // 10
-    {0, 0, 0, 0}, // 11
-    {0, 0, 0, 0}, // 12
-    {0, 0, 0, 0}, // 13
-    {0, 0, 0, 0}, // 14
-    {0, 0, 0, 0}, // 15
-    {0, 0, 0, 0}, // 16
-    {0, 0, 0, 0}, // 17
-    {0, 0, 0, 0}, // 18
-    {0, 0, 0, 0}, // 19
-    {0, 0, 0, 0}, // 20
-    {0, 0, 0, 0}, // 21
-    {0, 0, 0, 0}, // 22
-    {0, 0, 0, 0}, // 23
-    {0, 0, 0, 0}, // 24
-    {0, 0, 0, 0}, // 25
-    {0, 0, 0, 0}, // 26
-    {0, 0, 0, 0}, // 27
-    {0, 0, 0, 0}, // 28
-    {0, 0, 0, 0}, // 29
-    {0, 0, 0, 0}, // 30
-    {0, 0, 0, 0}, // 31
-    {0, 0, 0, 0}, // 32
-    {0, 0, 0, 0}, // 33
-    {0, 0, 0, 0}, // 34
-    {0, 0, 0, 0}, // 35
-    {0, 0, 0, 0}, // 36
-    {0, 0, 0, 0}, // 37
-    {0, 0, 0, 0}, // 38
-    {0, 0, 0, 0}, // 39
-    {0, 0, 0, 0}, // 40
-    {0, 0, 0, 0}, // 41
-    {0, 0, 0, 0}, // 42
-    {0, 0, 0, 0}, // 43
-    {0, 0, 0, 0}, // 44
-    {0, 0, 0, 0}, // 45
-    {0, 0, 0, 0}, // 46
-    {0, 0, 0, 0}, // 47
-    {0, 0, 0, 0}, // 48
-    {0, 0, 0, 0}, // 49
-    {0, 0, 0, 0}, // 50
-    {0, 0, 0, 0}, // 51
-    {0, 0, 0, 0}, // 52
-    {0, 0, 0, 0}, // 53
-    {0, 0, 0, 0}, // 54
-    {0, 0, 0, 0}, // 55
-    {0, 0, 0, 0}, // 56
-    {0, 0, 0, 0}, // 57
-    {0, 0, 0, 0}, // 58
-    {0, 0, 0, 0}, // 59
-    {0, 0, 0, 0}, // 60
-    {0, 0, 0, 0}, // 61
-    {0, 0, 0, 0}, // 62
-    {0, 0, 0, 0}, // 63
-    {0, 0, 0, 0}, // 64
-    {0, 0, 0, 0}, // 65
-    {0, 0, 0, 0}, // 66
-    {0, 0, 0, 0}, // 67
-    {0, 0, 0, 0}, // 68
-    {0, 0, 0, 0}, // 69
-    {0, 0, 0, 0}, // 70
-    {0, 0, 0, 0}, // 71
-    {1040, 66, 1086, 106}, // 72 chomper lower teeth
-    {1158, 104, 1198, 124}, // 73 chomper front leaf 1
-    {774, 112, 796, 126}, // 74 chomper front leaf 1 tip
-    {358, 106, 398, 126}, // 75 chomper front leaf 2
-    {402, 106, 442, 126}, // 76 chomper back leaf 1
-    {446, 106, 486, 126}, // 77 chomper back leaf 2
-    {904, 112, 928, 124}, // 78 chomper neck leaf 2
-    {636, 116, 660, 128}, // 79 chomper neck leaf 3
-    {490, 120, 514, 132}, // 80 chomper neck leaf 4
-    {518, 120, 542, 132}, // 81 chomper neck leaf 1
-    {828, 2, 894, 72}, // 82 chomper mouth inside
-    {1188, 2, 1196, 13}, // 83 chomper tooth
-    {1168, 2, 1184, 62}, // 84 chomper neck
-    {2, 18, 18, 58}, // 85 chomper stem
-    {1040, 110, 1070, 128}, // 86 chomper root knot
-    {0, 0, 0, 0}, // 87
-    {602, 116, 632, 128}, // 88 chomper tongue
-    {898, 2, 956, 70}, // 89 chomper jaw, upper
-    {976, 66, 1036, 122}, // 90 chomper head, lower jaw
-    {0, 0, 0, 0}, // 91
-    {0, 0, 0, 0}, // 92
-    {0, 0, 0, 0}, // 93
-    {0, 0, 0, 0}, // 94
-    {0, 0, 0, 0}, // 95
-    {0, 0, 0, 0}, // 96
-    {0, 0, 0, 0}, // 97
-    {262, 126, 298, 136}, // 98 gatling barrel
-    {0, 0, 0, 0}, // 99
-    {0, 0, 0, 0}, // 100
-    {976, 2, 1036, 62}, // 101 gatling head
-    {744, 2, 824, 72}, // 102 gatling helmet
-    {1090, 66, 1120, 106}, // 103 gatling muzzle
-    {1124, 66, 1154, 106}, // 104 gatling muzzle band
-    {0, 0, 0, 0}, // 105
-    {0, 0, 0, 0}, // 106
-    {0, 0, 0, 0}, // 107
-    {0, 0, 0, 0}, // 108
-    {0, 0, 0, 0}, // 109
-    {0, 0, 0, 0}, // 110
-    {0, 0, 0, 0}, // 111
-    {0, 0, 0, 0}, // 112
-    {0, 0, 0, 0}, // 113
-    {0, 0, 0, 0}, // 114
-    {0, 0, 0, 0}, // 115
-    {0, 0, 0, 0}, // 116
-    {0, 0, 0, 0}, // 117
-    {0, 0, 0, 0}, // 118
-    {0, 0, 0, 0}, // 119
-    {0, 0, 0, 0}, // 120
-    {0, 0, 0, 0}, // 121
-    {932, 110, 972, 130}, // 122 shooter back leaves
-    {198, 126, 218, 138}, // 123 back leaf tip, left
-    {222, 126, 242, 138}, // 124 back leaf tip, right
-    {0, 0, 0, 0}, // 125
-    {0, 0, 0, 0}, // 126
-    {744, 112, 770, 126}, // 127 repeater crest
-    {666, 84, 730, 108}, // 128 shooter front leaves
-    {800, 112, 822, 126}, // 129 front leaf tip, left
-    {826, 112, 848, 126}, // 130 front leaf tip, right
-    {1040, 2, 1100, 62}, // 131 pea head
-    {546, 120, 570, 132}, // 132 repeater tuft 2
-    {574, 120, 598, 132}, // 133 repeater tuft 3
-    {142, 126, 166, 138}, // 134 repeater tuft 1
-    {170, 126, 194, 138}, // 135 repeater tuft 4
-    {302, 126, 316, 136}, // 136 repeater tuft 4 tip
-    {320, 126, 334, 136}, // 137 repeater tuft 2 tip
-    {1158, 66, 1188, 100}, // 138 pea muzzle
-    {0, 0, 0, 0}, // 139
-    {852, 112, 874, 126}, // 140 peashooter tuft
-    {960, 2, 972, 68}, // 141 shooter stem
-    {2, 62, 14, 98}, // 142 shooter neck
-    {710, 2, 740, 80}, // 143 portal middle ring
-    {358, 2, 422, 102}, // 144 portal back ring
-    {426, 2, 490, 102}, // 145 portal front ring
-    {0, 0, 0, 0}, // 146
-    {0, 0, 0, 0}, // 147
-    {0, 0, 0, 0}, // 148
-    {0, 0, 0, 0}, // 149
-    {0, 0, 0, 0}, // 150
-    {411, 455, 484, 504}, // 151 shadow
-    {0, 0, 0, 0}, // 152
-    {0, 0, 0, 0}, // 153
-    {0, 0, 0, 0}, // 154
-    {0, 0, 0, 0}, // 155
-    {0, 0, 0, 0}, // 156
-    {0, 0, 0, 0}, // 157
-    {0, 0, 0, 0}, // 158
-    {0, 0, 0, 0}, // 159
-    {0, 0, 0, 0}, // 160
-    {0, 0, 0, 0}, // 161
-    {0, 0, 0, 0}, // 162
-    {0, 0, 0, 0}, // 163
-    {0, 0, 0, 0}, // 164
-    {0, 0, 0, 0}, // 165
-    {0, 0, 0, 0}, // 166
-    {0, 0, 0, 0}, // 167
-    {0, 0, 0, 0}, // 168
-    {0, 0, 0, 0}, // 169
-    {0, 0, 0, 0}, // 170
-    {0, 0, 0, 0}, // 171
-    {0, 0, 0, 0}, // 172
-    {0, 0, 0, 0}, // 173
-    {0, 0, 0, 0}, // 174
-    {0, 0, 0, 0}, // 175
-    {602, 84, 630, 112}, // 176 pea
-    {0, 0, 0, 0}, // 177
-    {0, 0, 0, 0}, // 178
-    {0, 0, 0, 0}, // 179
-    {0, 0, 0, 0}, // 180
-    {0, 0, 0, 0}, // 181
-    {0, 0, 0, 0}, // 182
-    {0, 0, 0, 0}, // 183
-    {0, 0, 0, 0}, // 184
-    {0, 0, 0, 0}, // 185
-    {0, 0, 0, 0}, // 186
-    {0, 0, 0, 0}, // 187
-    {0, 0, 0, 0}, // 188
-    {0, 0, 0, 0}, // 189
-    {0, 0, 0, 0}, // 190
-    {0, 0, 0, 0}, // 191
-    {22, 2, 138, 127}, // 192 planting marker
-    {0, 0, 0, 0}, // 193
-    {0, 0, 0, 0}, // 194
-    {142, 2, 210, 122}, // 195 tall-nut
-    {214, 2, 282, 122}, // 196 tall-nut cracked
-    {286, 2, 354, 122}, // 197 tall-nut broken
-    {0, 0, 0, 0}, // 198
-    {0, 0, 0, 0}, // 199
-    {494, 2, 562, 80}, // 200 wall-nut
-    {566, 2, 634, 80}, // 201 wall-nut cracked
-    {638, 2, 706, 80}, // 202 wall-nut broken
-    {0, 0, 0, 0}, // 203
-    {1198, 1196, 1199, 1197}, // 204 single transparent pixel
-    {927, 1108, 1035, 1111}, // 205 bar 108 x 3
-    {0, 0, 0, 0}, // 206
-    {0, 0, 0, 0}, // 207
-    {666, 112, 688, 128}, // 208 snow pea crystal 1
-    {692, 112, 714, 128}, // 209 snow pea crystal 2
-    {718, 112, 740, 128}, // 210 snow pea crystal 3
-    {1104, 2, 1164, 62}, // 211 snow pea head
-    {898, 74, 928, 108}, // 212 snow pea muzzle
-    {634, 84, 662, 112}, // 213 snow pea
-    {878, 112, 900, 126}, // 214 chomper front leaf 2 tip
-    {1188, 30, 1198, 40}, // 215 pea splat fleck 1
-    {1154, 128, 1162, 136}, // 216 pea splat fleck 2
-    {338, 126, 350, 136}, // 217 pea splat fleck 3
-    {932, 74, 964, 106}, // 218 pea splat 1
-    {744, 76, 776, 108}, // 219 pea splat 2
-    {780, 76, 812, 108}, // 220 pea splat 3
-    {816, 76, 848, 108}, // 221 pea splat 4
-    {1188, 44, 1198, 54}, // 222 snow splat fleck 1
-    {1166, 128, 1174, 136}, // 223 snow splat fleck 2
-    {976, 126, 988, 136}, // 224 snow splat fleck 3
-    {852, 76, 884, 108}, // 225 snow splat 1
-    {494, 84, 526, 116}, // 226 snow splat 2
-    {530, 84, 562, 116}, // 227 snow splat 3
-    {566, 84, 598, 116}, // 228 snow splat 4
-    {2, 102, 19, 120}, // 229 nut chunk 1
-    {1114, 110, 1130, 127}, // 230 nut chunk 2
-    {1074, 110, 1092, 128}, // 231 nut chunk 3
-    {1134, 110, 1151, 126}, // 232 nut chunk 4
-    {1096, 110, 1111, 128}, // 233 nut chunk 5
-    {888, 76, 894, 84}, // 234 crumb 1
-    {1192, 58, 1199, 66}, // 235 crumb 2
-    {1178, 128, 1186, 136}, // 236 crumb 3
-    {904, 128, 913, 136}, // 237 crumb 4
-    {1192, 70, 1199, 78}, // 238 crumb 5
-    {992, 126, 1004, 136}, // 239 dirt clod 1
-    {1022, 126, 1032, 135}, // 240 dirt clod 2
-    {246, 126, 259, 137}, // 241 dirt clod 3
-    {916, 128, 925, 136}, // 242 dirt clod 4
-    {1188, 16, 1199, 26}, // 243 dirt clod 5
-    {2, 124, 16, 135}, // 244 dirt clod 6
-    {1008, 126, 1018, 136}, // 245 dirt clod 7
-    {0, 0, 0, 0}, // 246
-    {975, 710, 1175, 910}, // 247 portal swirl
+namespace {
+
+using enum PlantSprite;
+
+constexpr NamedRect<PlantSprite> kRows[] = {
+    {Placeholder, {0, 0, 18, 14}},
+    {ChomperLowerTeeth, {1040, 66, 1086, 106}},
+    {ChomperFrontLeaf1, {1158, 104, 1198, 124}},
+    {ChomperFrontLeaf1Tip, {774, 112, 796, 126}},
+    {ChomperFrontLeaf2, {358, 106, 398, 126}},
+    {ChomperBackLeaf1, {402, 106, 442, 126}},
+    {ChomperBackLeaf2, {446, 106, 486, 126}},
+    {ChomperNeckLeaf2, {904, 112, 928, 124}},
+    {ChomperNeckLeaf3, {636, 116, 660, 128}},
+    {ChomperNeckLeaf4, {490, 120, 514, 132}},
+    {ChomperNeckLeaf1, {518, 120, 542, 132}},
+    {ChomperMouthInside, {828, 2, 894, 72}},
+    {ChomperTooth, {1188, 2, 1196, 13}},
+    {ChomperNeck, {1168, 2, 1184, 62}},
+    {ChomperStem, {2, 18, 18, 58}},
+    {ChomperRootKnot, {1040, 110, 1070, 128}},
+    {ChomperTongue, {602, 116, 632, 128}},
+    {ChomperUpperJaw, {898, 2, 956, 70}},
+    {ChomperHead, {976, 66, 1036, 122}},
+    {GatlingBarrel, {262, 126, 298, 136}},
+    {GatlingHead, {976, 2, 1036, 62}},
+    {GatlingHelmet, {744, 2, 824, 72}},
+    {GatlingMuzzle, {1090, 66, 1120, 106}},
+    {GatlingMuzzleBand, {1124, 66, 1154, 106}},
+    {ShooterBackLeaves, {932, 110, 972, 130}},
+    {BackLeafTipLeft, {198, 126, 218, 138}},
+    {BackLeafTipRight, {222, 126, 242, 138}},
+    {RepeaterCrest, {744, 112, 770, 126}},
+    {ShooterFrontLeaves, {666, 84, 730, 108}},
+    {FrontLeafTipLeft, {800, 112, 822, 126}},
+    {FrontLeafTipRight, {826, 112, 848, 126}},
+    {PeaHead, {1040, 2, 1100, 62}},
+    {RepeaterTuft2, {546, 120, 570, 132}},
+    {RepeaterTuft3, {574, 120, 598, 132}},
+    {RepeaterTuft1, {142, 126, 166, 138}},
+    {RepeaterTuft4, {170, 126, 194, 138}},
+    {RepeaterTuft4Tip, {302, 126, 316, 136}},
+    {RepeaterTuft2Tip, {320, 126, 334, 136}},
+    {PeaMuzzle, {1158, 66, 1188, 100}},
+    {PeashooterTuft, {852, 112, 874, 126}},
+    {ShooterStem, {960, 2, 972, 68}},
+    {ShooterNeck, {2, 62, 14, 98}},
+    {PortalMiddleRing, {710, 2, 740, 80}},
+    {PortalBackRing, {358, 2, 422, 102}},
+    {PortalFrontRing, {426, 2, 490, 102}},
+    {Shadow, {411, 455, 484, 504}},
+    {Pea, {602, 84, 630, 112}},
+    {PlantingMarker, {22, 2, 138, 127}},
+    {TallNut, {142, 2, 210, 122}},
+    {TallNutCracked, {214, 2, 282, 122}},
+    {TallNutBroken, {286, 2, 354, 122}},
+    {WallNut, {494, 2, 562, 80}},
+    {WallNutCracked, {566, 2, 634, 80}},
+    {WallNutBroken, {638, 2, 706, 80}},
+    {BlankPixel, {1198, 1196, 1199, 1197}},
+    {Bar, {927, 1108, 1035, 1111}},
+    {SnowPeaCrystal1, {666, 112, 688, 128}},
+    {SnowPeaCrystal2, {692, 112, 714, 128}},
+    {SnowPeaCrystal3, {718, 112, 740, 128}},
+    {SnowPeaHead, {1104, 2, 1164, 62}},
+    {SnowPeaMuzzle, {898, 74, 928, 108}},
+    {SnowPea, {634, 84, 662, 112}},
+    {ChomperFrontLeaf2Tip, {878, 112, 900, 126}},
+    {PeaSplatFleck1, {1188, 30, 1198, 40}},
+    {PeaSplatFleck2, {1154, 128, 1162, 136}},
+    {PeaSplatFleck3, {338, 126, 350, 136}},
+    {PeaSplat1, {932, 74, 964, 106}},
+    {PeaSplat2, {744, 76, 776, 108}},
+    {PeaSplat3, {780, 76, 812, 108}},
+    {PeaSplat4, {816, 76, 848, 108}},
+    {SnowSplatFleck1, {1188, 44, 1198, 54}},
+    {SnowSplatFleck2, {1166, 128, 1174, 136}},
+    {SnowSplatFleck3, {976, 126, 988, 136}},
+    {SnowSplat1, {852, 76, 884, 108}},
+    {SnowSplat2, {494, 84, 526, 116}},
+    {SnowSplat3, {530, 84, 562, 116}},
+    {SnowSplat4, {566, 84, 598, 116}},
+    {NutChunk1, {2, 102, 19, 120}},
+    {NutChunk2, {1114, 110, 1130, 127}},
+    {NutChunk3, {1074, 110, 1092, 128}},
+    {NutChunk4, {1134, 110, 1151, 126}},
+    {NutChunk5, {1096, 110, 1111, 128}},
+    {Crumb1, {888, 76, 894, 84}},
+    {Crumb2, {1192, 58, 1199, 66}},
+    {Crumb3, {1178, 128, 1186, 136}},
+    {Crumb4, {904, 128, 913, 136}},
+    {Crumb5, {1192, 70, 1199, 78}},
+    {DirtClod1, {992, 126, 1004, 136}},
+    {DirtClod2, {1022, 126, 1032, 135}},
+    {DirtClod3, {246, 126, 259, 137}},
+    {DirtClod4, {916, 128, 925, 136}},
+    {DirtClod5, {1188, 16, 1199, 26}},
+    {DirtClod6, {2, 124, 16, 135}},
+    {DirtClod7, {1008, 126, 1018, 136}},
+    {PortalSwirl, {975, 710, 1175, 910}},
 };
-// clang-format on
+
+} // namespace
+
+constinit const std::array<SpriteRect, kPlantSpriteTableSize> kPlantSpriteRects =
+    rectTable<kPlantSpriteTableSize>(kRows);
