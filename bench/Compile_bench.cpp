@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -79,6 +80,7 @@ std::string writeScratch(const std::string& dir, const char* name, const std::st
     return path;
 }
 
+// The benchmark's script files, in a scratch folder that lives as long as the object.
 struct Files {
     std::string dir, zombies, teams[4];
     Files() {
@@ -88,6 +90,9 @@ struct Files {
         const char* names[] = {"a.qtm", "b.qtm", "c.qtm", "d.qtm"};
         for (int t = 0; t < 4; ++t) teams[t] = writeScratch(dir, names[t], teamFile());
     }
+    ~Files() { std::filesystem::remove_all(dir); }
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
 };
 
 std::unique_ptr<Game> makeGame(Files& f) {

@@ -1,10 +1,16 @@
-// Cost of one match tick: a heavy board (every cell planted, hundreds of zombies, hundreds of
-// peas per team), the default match from the example files, and the memory of many restarts.
-// Run with ALSOFT_DRIVERS=null; no window is opened.
+// Cost of one match tick: a heavy board, the default match from the example files, and the
+// memory of many restarts. Run with ALSOFT_DRIVERS=null; no window is opened.
+//
+// The heavy board has every cell planted and 150 zombies per team, and comes in bursts of peas:
+// every 20 ticks each team's effect list is filled up to 300 with peas, most of which strike
+// within five ticks and leave a splat behind, so the lists hold about 130 effects per team on
+// average and just over 400 at the peak of a burst (the counters effects_mean and
+// effects_peak give what the measured ticks start with).
 #include "match/Game.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
@@ -15,7 +21,9 @@ namespace {
 
 constexpr int kZombiesPerTeam = 150;
 constexpr size_t kPeasPerTeam = 300;
-// The heavy board is rebuilt after this many ticks, before the zombies have eaten it.
+// The peas are topped up every this many ticks; the heavy board is rebuilt after kHeavyRebuild
+// ticks, before the zombies have eaten it.
+constexpr int kPeaTopUp = 20;
 constexpr int kHeavyRebuild = 300;
 
 std::unique_ptr<Game> makeGame(int argc, const char** argv) {
@@ -24,7 +32,7 @@ std::unique_ptr<Game> makeGame(int argc, const char** argv) {
     return game;
 }
 
-// Tops a team's effect list up (every 20 ticks) with peas from its plants, spread along their rows.
+// Tops a team's effect list up with peas from its plants, spread along their rows.
 void addPeas(Game& g, int t) {
     std::vector<Plant>& plants = g.plants[t];
     size_t k = 0;
@@ -100,13 +108,17 @@ void BM_MatchTickHeavy(benchmark::State& state) {
     std::srand(0);
     buildHeavy(*game);
     int sinceBuild = 0;
-    size_t effects = 0, samples = 0;
+    // The effects each measured tick starts with: their sum over ticks and teams, and the
+    // longest list of one team.
+    size_t effectSum = 0, effectPeak = 0;
     for (auto _ : state) {
+        for (int t = 0; t < kTeams; ++t) {
+            effectSum += game->effects[t].size();
+            effectPeak = std::max(effectPeak, game->effects[t].size());
+        }
         game->matchTick();
-        if (++sinceBuild % 20 == 0) {
+        if (++sinceBuild % kPeaTopUp == 0) {
             state.PauseTiming();
-            for (int t = 0; t < kTeams; ++t) effects += game->effects[t].size();
-            ++samples;
             if (sinceBuild >= kHeavyRebuild) {
                 buildHeavy(*game);
                 sinceBuild = 0;
@@ -117,7 +129,9 @@ void BM_MatchTickHeavy(benchmark::State& state) {
         }
     }
     setFrameCounters(state);
-    state.counters["effects"] = samples ? static_cast<double>(effects) / samples : 0;
+    const auto teamTicks = static_cast<double>(state.iterations()) * kTeams;
+    state.counters["effects_mean"] = static_cast<double>(effectSum) / teamTicks;
+    state.counters["effects_peak"] = static_cast<double>(effectPeak);
     theGame = nullptr;
 }
 BENCHMARK(BM_MatchTickHeavy)->Unit(benchmark::kMicrosecond);
