@@ -147,6 +147,16 @@ struct Pen : art::PenBase<Pen, ZombieLook> {
 
 // ---- Shared parts -----------------------------------------------------------------------
 
+// The digit 8 centred on (cx, cy), `height` tall, drawn with a stroke of `line`: two stacked
+// rings, the lower one a little wider. It is symmetric about its vertical axis, so a number
+// made of eights reads the same on the boards where the zombies are drawn mirrored.
+void mirrorSafeEight(Pen& p, double cx, double cy, double height, double line, Rgb c) {
+    const double inner = height - line;
+    const double upper = inner * 0.45, lower = inner - upper;
+    p.ellipse(cx, cy + inner / 2 - upper / 2, upper * 0.5, upper / 2).outline(line, c);
+    p.ellipse(cx, cy - inner / 2 + lower / 2, lower * 0.5, lower / 2).outline(line, c);
+}
+
 // An eye: white, pupil looking forward (left), a heavy lid over the top.
 void eye(Pen& p, double cx, double cy, double rx, double ry, double lid, Rgb skin) {
     p.ellipse(cx, cy, rx, ry).fill(kEye, 1.1);
@@ -673,8 +683,9 @@ void pvBody162(Pen& p) {
               {1.5, 24}})
         .fill(kJersey);
     p.smooth({{2.5, 52}, {7, 47}, {12, 49}, {11, 53}}).fill(kSkin, 1.1);
+    // The bib's number is an 8, which reads the same on the mirrored boards.
     p.rect(11, 16, 17, 18).fill(kWhite, 1.1);
-    p.line({{17, 29}, {21, 32}, {21, 19}}, 2.2, kJerseyFar);
+    mirrorSafeEight(p, 19.5, 25, 10.5, 2.0, kJerseyFar);
     p.line({{34.5, 4}, {36.5, 44}}, 1.6, kWhite);
     p.curve({{4, 6}, {20, 4.5}, {36, 6}}).outline(1.0, kJerseyFar);
 }
@@ -831,8 +842,11 @@ void npBody184(Pen& p) {
     p.line({{3, 5}, {44, 6}}, 0.8, scaled(kCardigan, 0.7));
 }
 
+// The newspaper zombie's head; `angry` is its look once the paper is gone. The rage shows in
+// the eyes, the brows, a flush and a swollen vein, never in the skin's colour, which the top of
+// the head and the jaw share.
 void npHead(Pen& p, bool angry) {
-    const Rgb skin = angry ? Rgb{0.76, 0.56, 0.46} : kSkinPale;
+    const Rgb skin = kSkinPale;
     p.smooth({{5, 3},
               {16, 1},
               {32, 1},
@@ -851,6 +865,10 @@ void npHead(Pen& p, bool angry) {
     p.ellipse(40.5, 17, 4, 6).fill(skin, 1.2);
     p.curve({{40, 21}, {42, 17}, {40.5, 13.5}}).outline(0.9);
     if (angry) {
+        p.ellipse(31, 12.5, 6.5, 4).flat(kRage, 0.22);
+        p.ellipse(9, 11.5, 4, 3.5).flat(kRage, 0.22);
+        p.curve({{14.5, 30}, {16.5, 28}, {15, 26}, {17, 23.5}}).outline(1.7, scaled(kRage, 0.8));
+        p.curve({{16.5, 28}, {19, 28.8}}).outline(1.4, scaled(kRage, 0.8));
         p.ellipse(28.5, 19.5, 5.8, 5).fill(kEye, 1.1);
         p.ellipse(27, 19, 2.4, 2.4).flat(kRage);
         p.ellipse(26.8, 19, 1, 1).flat(kPupil);
@@ -1152,9 +1170,9 @@ void fbShoulders85(Pen& p) {
     p.curve({{3, 26}, {2, 20}, {3, 6}, {20, 1.5}, {50, 1}, {75, 3}, {86, 12}, {86.5, 28}})
         .outline();
     p.curve({{6, 5.5}, {40, 3.5}, {80, 6.5}}).outline(2.2, kWhite);
-    // the number
-    p.ellipse(40, 21, 5.5, 8).outline(5, kWhite);
-    p.line({{52, 27}, {55, 29}, {55, 13}}, 4.5, kWhite);
+    // The number is 88, which reads the same on the mirrored boards.
+    mirrorSafeEight(p, 39.5, 21, 16, 2.6, kWhite);
+    mirrorSafeEight(p, 50.5, 21, 16, 2.6, kWhite);
     p.curve({{5, 10}, {40, 8}, {82, 11}}).outline(1.4, kWhite);
 }
 
