@@ -67,8 +67,8 @@ template <class Self, class Look> struct PenBase {
     }
 
     // An open curve through the points.
-    Self& curve(std::initializer_list<P> pts) {
-        const std::vector<P> v(pts);
+    Self& curve(std::initializer_list<P> pts) { return curve(std::vector<P>(pts)); }
+    Self& curve(const std::vector<P>& v) {
         const size_t n = v.size();
         cairo_new_sub_path(cr);
         cairo_move_to(cr, v[0].x, v[0].y);

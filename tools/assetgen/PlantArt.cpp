@@ -345,122 +345,270 @@ void snowTuft210(Pen& p) {
 }
 
 // ---- Chomper ----------------------------------------------------------------------------
+//
+// The head is built from groups that turn against each other on the neck: the lower jaw
+// (sprite 90, carrying the lips 72, the inside of the mouth 82 and the tongue 88) turns about
+// its top-left corner, the upper jaw (89, carrying the fangs 83) about its left-centre point
+// (its top-left corner while chewing), and the neck (84) holds the back of the skull between
+// the two hinges. Each picture is drawn in the frame of the group it moves with, in world
+// units (the parts are shown at scale 0.8), so the lips, the skull and the mouth line up
+// however the jaws turn.
+
+constexpr double kChompScale = 0.8;
+constexpr uint16_t kLowerJawSprite = 90, kUpperJawSprite = 89, kNeckSprite = 84;
+
+// Size of a Plants sprite in world units at the Chomper's scale.
+P chompSize(uint16_t index) {
+    const SpriteRect& r = kPlantSpriteRects[index];
+    return {(r.x1 - r.x0) * kChompScale, (r.y1 - r.y0) * kChompScale};
+}
+
+// Where the jaws sit on the neck: the lower jaw's lower-left corner, the upper jaw's.
+constexpr double kLowerJawY = -36.5;
+constexpr double kUpperJawX = 13.5;
+// The lips and the inside of the mouth sit on the lower jaw at these offsets.
+constexpr P kLipsAt{8.75, 7.25};
+constexpr P kMouthInsideAt{12, 12};
+
+// One setting of the head's channels: the lower jaw's turn and x offset, the upper jaw's turn,
+// y offset and hinge.
+struct HeadPose {
+    double lowerTurn, lowerX;
+    double upperTurn, upperY;
+    bool upperAboutTopLeft;
+};
+// The poses the head spends most time in and in which the mouth is narrowest: the ends of the
+// idle sway and of the chewing. The inside of the mouth stays within the jaws in all of them.
+constexpr HeadPose kClosedPoses[] = {
+    {20, 6.5, 0, 9, false},  {20, 6.5, 10, 9, false},  {30, 6.5, 0, 9, false},
+    {30, 6.5, 10, 9, false}, {25, 6.5, 5, 9, false},   {42, 3.5, 0, 9, true},
+    {42, 9.5, 0, 9, true},   {42, 3.5, -5, 9, true},   {42, 9.5, -5, 9, true},
+    {30, 3.5, -5, 9, true},  {30, 9.5, -5, 9, true},   {30, 3.5, 0, 9, true},
+    {30, 9.5, 0, 9, true},   {36, 6.5, -2.5, 9, true},
+};
+
+void rotateAbout(cairo_matrix_t& m, P pivot, double degrees) {
+    cairo_matrix_translate(&m, pivot.x, pivot.y);
+    cairo_matrix_rotate(&m, degrees * kPi / 180);
+    cairo_matrix_translate(&m, -pivot.x, -pivot.y);
+}
+// Lower jaw frame (its lower-left corner at 0, 0) to neck frame.
+cairo_matrix_t lowerJawToNeck(const HeadPose& pose) {
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, pose.lowerX, kLowerJawY);
+    rotateAbout(m, {0, chompSize(kLowerJawSprite).y}, pose.lowerTurn);
+    return m;
+}
+// Upper jaw frame to neck frame.
+cairo_matrix_t upperJawToNeck(const HeadPose& pose) {
+    const double h = chompSize(kUpperJawSprite).y;
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, kUpperJawX, pose.upperY);
+    rotateAbout(m, {0, pose.upperAboutTopLeft ? h : h / 2}, pose.upperTurn);
+    return m;
+}
+// Upper jaw frame to lower jaw frame.
+cairo_matrix_t upperJawToLowerJaw(const HeadPose& pose) {
+    const cairo_matrix_t upper = upperJawToNeck(pose);
+    cairo_matrix_t lower = lowerJawToNeck(pose);
+    cairo_matrix_invert(&lower);
+    cairo_matrix_t m;
+    cairo_matrix_multiply(&m, &upper, &lower);
+    return m;
+}
+
+// Lets a painter draw in world units of its group's frame, in which the sprite's lower-left
+// corner lies at `at`.
+void enterGroupFrame(Pen& p, P at) {
+    cairo_scale(p.cr, 1 / kChompScale, 1 / kChompScale);
+    cairo_translate(p.cr, -at.x, -at.y);
+}
+
+// The darkest red of the inside of the mouth, deep in the throat.
+const Rgb kThroatDeep = scaled(kMouthInside, 0.45);
+
+// Outline width in world units for the head parts.
+constexpr double kChompLine = 1.4;
+
+// ---- The shapes, each in its group's frame (world units).
+
+// Upper jaw, hinge at (0, 27.2): the lip runs just under the roots of the four fangs, the dome
+// arches over it, and its back stands against the skull.
+const std::vector<P> kUpperLip{{0, 25},    {7.5, 29.4},  {15, 33.2},  {26, 35.2},
+                               {36, 35.5}, {42.5, 35.2}, {45.9, 37.6}};
+const std::vector<P> kDome{{-3, 24},   {0, 25},      {7.5, 29.4},  {15, 33.2},   {26, 35.2},
+                           {36, 35.5}, {42.5, 35.2}, {45.9, 37.6}, {45.4, 42.5}, {40, 48.8},
+                           {30, 53},   {18, 53.8},   {8, 51.4},    {2.6, 47.6},  {0.8, 41},
+                           {0.8, 33},  {-3, 29}};
+// Lower jaw, hinge at its top-left corner (0, 44.8): a deep bowl whose rim slopes down to the
+// front, so the tongue lying in it shows above the rim.
+const std::vector<P> kLowerRim{{0, 44.8}, {6, 40.5}, {16, 36}, {28, 32.5}, {40, 30}, {46.8, 29}};
+const std::vector<P> kBowl{{-3, 46},   {-3, 34}, {1.5, 22},  {6, 13.5},  {14, 8},
+                           {25, 6},    {36, 7},  {43.5, 12}, {47.2, 20}, {47.6, 26},
+                           {46.8, 29}, {40, 30}, {28, 32.5}, {16, 36},   {6, 40.5}};
+
+// The open mouth between the jaws in a pose, in the lower jaw's frame: the upper lip from the
+// front back to the hinge, then down the back to the rim and along it to the front.
+std::vector<P> mouthOpening(const HeadPose& pose) {
+    const cairo_matrix_t m = upperJawToLowerJaw(pose);
+    std::vector<P> pts;
+    for (auto it = kUpperLip.rbegin(); it != kUpperLip.rend(); ++it) {
+        P q = *it;
+        cairo_matrix_transform_point(&m, &q.x, &q.y);
+        pts.push_back(q);
+    }
+    for (const P& q : kLowerRim) pts.push_back(q);
+    return pts;
+}
+
+// The outer limit of the inside of the mouth, in the lower jaw's frame.
+const std::vector<P> kThroat{{4, 40},  {10, 34}, {28, 31}, {46.8, 29}, {55, 38},
+                             {57, 50}, {52, 62}, {38, 70}, {20, 72},   {8, 62}};
+
+// The back of the throat between the skull and the jaws, on the neck: it shows where the
+// upper jaw's back turns away from the skull as the mouth opens wide.
+const std::vector<P> kThroatBack{{12.2, 6.5}, {28, 6.5},  {25, 12},  {20.5, 20},
+                                 {16.5, 28},  {14, 34.5}, {12.2, 35}};
+
+// The back corner of the mouth on the neck, between the two hinges: the inside of the mouth
+// may reach into it over the skull's edge.
+const std::vector<P> kMouthCorner{{6.5, 8.3},   {16, 6},    {16, 35.6},
+                                  {12.6, 35.6}, {11.5, 28}, {9, 18}};
+
+// The skull's back on the neck: the stalk enters it from below, between the jaws' hinges.
+const std::vector<P> kSkull{{0.7, 9},   {0.7, 28}, {2.5, 35}, {7, 38.6},
+                            {12, 39.8}, {16, 40},  {16, 4},   {8, 5}};
 
 void chompBase86(Pen& p) {
     p.smooth({{0.8, 1.5}, {6, 11}, {17, 15.5}, {27, 9}, {28, 1.5}}).fill(kLeafBack, kLine08);
     p.line({{7, 5}, {16, 11}}, 1.0, kVein);
 }
+// The stalk from the root knot to the neck. In the lunge it stretches to nearly three times
+// its length while the neck stays at its middle, so only the lower part is painted: enough to
+// reach the neck at rest, little enough to end behind the neck's leaves in the lunge.
 void chompStem85(Pen& p) {
-    p.limb({8, 3}, {8, 37}, 5.5, 5).fill(kStem, kLine08);
+    p.limb({8, 3}, {8, 20.5}, 5.5, 5.2).fill(kStem, kLine08);
+    p.line({{6.2, 5}, {6.4, 19}}, 1.0, scaled(kStem, 1.3));
 }
+// The neck: the stalk below, the back of the skull above it.
 void chompNeck84(Pen& p) {
-    p.limb({8, 3}, {8, 47}, 5.5, 5.5).fill(kStem, kLine08);
+    enterGroupFrame(p, {0, 0});
+    p.limb({6.4, 2.4}, {6.4, 14}, 4.4, 4.4).fill(kStem, kChompLine);
+    p.smooth(kSkull).ball(kChomp, 14, 30, 22, kChompLine, kChompInk);
+    p.smooth(kSkull).clip();
+    p.ellipse(4.5, 30, 2.2, 3).flat(kChompSpot, 0.85);
+    p.ellipse(8, 39, 1.8, 1.5).flat(kChompSpot, 0.85);
+    p.unclip();
 }
-void neckLeaf(Pen& p, Rgb c) {
-    p.blade({23, 6}, {1.5, 6}, 8, 0.12).fill(c, kLine1);
-    p.line({{21, 6}, {8, 6.5}}, 0.9, kVein);
-}
-// The Chomper's head parts are drawn in the plant's root frame (y up, world units) at the
-// idle reference pose: stem and neck upright, head (the lower jaw) at 25 degrees about its
-// top-left corner, jaw (the upper jaw) at 5 degrees about its left-centre point. The matrix
-// below maps root points onto the part's own sprite pixels, so the pieces meet on the plant.
-cairo_matrix_t chomperFrame(int index, double spriteW, double spriteH) {
-    auto rotateAbout = [](cairo_matrix_t& m, double px, double py, double degrees) {
-        cairo_matrix_translate(&m, px, py);
-        cairo_matrix_rotate(&m, degrees * kPi / 180);
-        cairo_matrix_translate(&m, -px, -py);
-    };
-    constexpr double kScale = 0.8;
-    cairo_matrix_t m;
-    cairo_matrix_init_translate(&m, 5 - 17, -20 + 4.75 + 18); // base, stem, neck
-    if (index == 89) {
-        cairo_matrix_translate(&m, 13.5, 9);
-        rotateAbout(m, 0, spriteH * kScale / 2, 5);
-    } else {
-        const SpriteRect& head = kPlantSpriteRects[90];
-        cairo_matrix_translate(&m, 6.5, -36.5);
-        rotateAbout(m, 0, (head.y1 - head.y0) * kScale, 25);
-        if (index == 72) cairo_matrix_translate(&m, 8.75, 7.25);
-        if (index == 82) cairo_matrix_translate(&m, 12, 12);
-        if (index == 88) cairo_matrix_translate(&m, 15, 22);
-    }
-    (void)spriteW;
-    cairo_matrix_scale(&m, kScale, kScale);
-    return m;
+// A leaf of the collar round the back of the head, pointing back. `onNeck` is the leaf's x
+// offset on the neck: the part of the leaf beyond the neck's right edge lies inside the head,
+// where it shows only through the back of the open mouth, so it is painted as the throat.
+void neckLeaf(Pen& p, Rgb c, double onNeck, double leafY) {
+    const double throatFrom = chompSize(kNeckSprite).x - onNeck - 0.6;
+    cairo_save(p.cr);
+    cairo_translate(p.cr, -onNeck, -leafY);
+    p.poly(kThroatBack).flat(kThroatDeep);
+    cairo_restore(p.cr);
+    if (throatFrom < 10) return; // no room for a blade in front of the skull
+    p.blade({throatFrom, 6}, {1.5, 6}, 8, 0.12).fill(c, kLine1);
+    p.line({{throatFrom - 2, 6}, {8, 6.5}}, 0.9, kVein);
 }
 
-void enterChomperFrame(Pen& p, int index) {
-    cairo_matrix_t m = chomperFrame(index, p.w, p.h);
-    cairo_matrix_invert(&m);
-    cairo_transform(p.cr, &m);
-}
-
-// Outline width in world units for the head parts (drawn at scale 0.8).
-constexpr double kChompLine = 1.4;
-
-// The lower jaw: a deep bowl whose lip rises towards the front (the tongue lies inside it),
-// with the back of the throat above the lip.
-const std::vector<P> kBowl{{0, 2},    {12, 7},   {25, 12.5}, {38, 18.5}, {43, 12}, {43, 0},
-                           {37, -12}, {27, -19}, {17, -21},  {10, -17},  {6, -9},  {2, -3}};
-const std::vector<P> kLip{{0.5, 2.5}, {12, 7.5}, {25, 13}, {38, 19}};
-
+// The lower jaw: a spotted bowl.
 void chompHead90(Pen& p) {
-    enterChomperFrame(p, 90);
-    p.smooth({{0, 2}, {12, 7}, {9, 22}, {3, 30}, {-2, 20}}).flat(scaled(kMouthInside, 0.6));
-    p.smooth(kBowl).ball(kChomp, 24, 0, 24, kChompLine, kChompInk);
+    enterGroupFrame(p, {0, 0});
+    p.smooth(kBowl).ball(kChomp, 22, 22, 26, kChompLine, kChompInk);
     p.smooth(kBowl).clip();
     Scatter s(90);
     for (int i = 0; i < 6; ++i)
-        p.ellipse(s.range(10, 38), s.range(-14, 6), s.range(1.8, 3.2), s.range(1.5, 2.5))
+        p.ellipse(s.range(8, 40), s.range(8, 26), s.range(1.8, 3.2), s.range(1.5, 2.5))
             .flat(kChompSpot, 0.85);
     p.unclip();
-    p.curve({{1.5, 1.8}, {12, 6.2}, {25, 11.6}, {38, 17.6}}).outline(2.6, scaled(kChomp, 1.35));
 }
-// The lower lip with a row of small teeth along it.
+// The lower lip along the bowl's rim, with a row of small teeth standing on it.
 void chompLips72(Pen& p) {
-    enterChomperFrame(p, 72);
-    p.curve({{9, 5.6}, {19, 9.6}, {29, 14}, {38.5, 18.6}}).outline(5.6, kChompInk);
-    p.curve({{9, 5.6}, {19, 9.6}, {29, 14}, {38.5, 18.6}}).outline(3.4, scaled(kChomp, 1.3));
-    for (P t : {P{12.5, 7.5}, P{19.5, 10.4}, P{26.5, 13.4}, P{33.5, 16.6}}) {
-        p.poly({{t.x - 2.4, t.y - 1.3}, {t.x + 2.4, t.y + 0.9}, {t.x - 0.6, t.y + 6.5}})
+    enterGroupFrame(p, kLipsAt);
+    p.curve({{10, 36.4}, {16, 35}, {28, 32.5}, {40, 30}, {46.2, 29.2}}).outline(3.6, kChompInk);
+    p.curve({{10, 36.4}, {16, 35}, {28, 32.5}, {40, 30}, {46.2, 29.2}})
+        .outline(1.8, scaled(kChomp, 1.3));
+    for (P t : {P{17, 35.4}, P{25, 33.7}, P{33, 32}, P{41, 30.4}}) {
+        p.poly({{t.x - 2.3, t.y}, {t.x + 2.3, t.y - 0.9}, {t.x + 0.6, t.y + 5.2}})
             .fill(kTooth, 0.9, kChompInk);
     }
 }
-// The inside of the open mouth, dark towards the throat.
+// The inside of the mouth, dark towards the throat. It is cut to the part of the lower jaw's
+// frame that the two jaws and the opening between them cover in every closed pose, so that it
+// never shows outside the head.
 void chompInside82(Pen& p) {
-    enterChomperFrame(p, 82);
-    const std::vector<P> cavity{{-1, 1.5}, {12, 7},    {25, 12.5}, {37, 18},  {33, 28}, {29, 38},
-                                {25, 47},  {13, 45.5}, {6, 42},    {1.5, 38}, {-1, 20}};
-    p.smooth(cavity).clip();
-    cairo_pattern_t* g = cairo_pattern_create_radial(6, 20, 2, 14, 24, 40);
-    const Rgb deep = scaled(kMouthInside, 0.5);
-    cairo_pattern_add_color_stop_rgb(g, 0, deep.r, deep.g, deep.b);
+    enterGroupFrame(p, kMouthInsideAt);
+    cairo_t* cr = p.cr;
+    cairo_push_group(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(6, 40, 2, 16, 36, 44);
+    cairo_pattern_add_color_stop_rgb(g, 0, kThroatDeep.r, kThroatDeep.g, kThroatDeep.b);
     cairo_pattern_add_color_stop_rgb(g, 1, kMouthInside.r, kMouthInside.g, kMouthInside.b);
-    cairo_set_source(p.cr, g);
-    cairo_paint(p.cr);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
     cairo_pattern_destroy(g);
-    p.unclip();
+    // A rounded throat: the front of the inside curves back from the lower lip's tip.
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    p.smooth(kThroat).flat({0, 0, 0});
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    for (const HeadPose& pose : kClosedPoses) {
+        cairo_push_group(cr);
+        // Each shape filled and stroked, so that no pixel is lost where two of them meet.
+        const auto cover = [&p] {
+            cairo_fill_preserve(p.cr);
+            p.outline(1.0, {0, 0, 0});
+        };
+        const cairo_matrix_t upper = upperJawToLowerJaw(pose);
+        const P upperSize = chompSize(kUpperJawSprite);
+        cairo_matrix_t neck = lowerJawToNeck(pose);
+        cairo_matrix_invert(&neck);
+        const P neckSize = chompSize(kNeckSprite);
+        cairo_save(cr);
+        cairo_transform(cr, &upper);
+        p.rect(0, 0, upperSize.x, upperSize.y).clip();
+        p.smooth(kDome);
+        cover();
+        p.unclip();
+        cairo_restore(cr);
+        p.smooth(kBowl);
+        cover();
+        p.poly(mouthOpening(pose));
+        cover();
+        cairo_save(cr);
+        cairo_transform(cr, &neck);
+        p.rect(0, 0, neckSize.x, neckSize.y).clip();
+        p.poly(kMouthCorner);
+        cover();
+        p.unclip();
+        cairo_restore(cr);
+        cairo_pattern_t* allowed = cairo_pop_group(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+        cairo_mask(cr, allowed);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_pattern_destroy(allowed);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
 }
 void tongue88(Pen& p) {
     p.limb({4, 6}, {25, 6}, 4, 4.5).fill(kTongue, kLine08, kChompInk);
     p.line({{6, 6.5}, {20, 6.5}}, 1.0, scaled(kTongue, 0.75));
 }
-// The upper jaw: the spotted dome of the head, its underside over the roots of the fangs.
+// The upper jaw: the spotted dome of the head, its lip over the roots of the fangs.
 void chompJaw89(Pen& p) {
-    enterChomperFrame(p, 89);
-    const std::vector<P> dome{{1.5, 38}, {6, 42},  {13, 45.5}, {23, 48}, {35, 50}, {46, 51},
-                              {41, 58},  {28, 64}, {14, 63},   {5, 57},  {1.5, 48}};
-    p.smooth(dome).ball(kChomp, 20, 56, 26, kChompLine, kChompInk);
-    p.smooth(dome).clip();
+    enterGroupFrame(p, {0, 0});
+    p.smooth(kDome).ball(kChomp, 20, 46, 28, kChompLine, kChompInk);
+    p.smooth(kDome).clip();
     Scatter s(89);
     for (int i = 0; i < 7; ++i)
-        p.ellipse(s.range(8, 38), s.range(50, 62), s.range(1.8, 3.4), s.range(1.5, 2.6))
+        p.ellipse(s.range(8, 38), s.range(40, 51), s.range(1.8, 3.4), s.range(1.5, 2.6))
             .flat(kChompSpot, 0.85);
-    p.curve({{1, 39}, {6, 43}, {13, 46.5}, {23, 49}, {35, 51}, {47, 52}})
-        .outline(2.4, scaled(kChomp, 0.7));
+    p.curve(kUpperLip).outline(2.4, scaled(kChomp, 0.7));
     p.unclip();
-    p.smooth(dome).outline(kChompLine, kChompInk);
-    p.gleam(16, 60, 5, 1.6, 0.35);
+    p.smooth(kDome).outline(kChompLine, kChompInk);
+    p.gleam(16, 49, 5, 1.6, 0.35);
 }
 
 // A fang hanging from the upper jaw, its tip at the bottom centre (the point it turns about).
@@ -711,13 +859,13 @@ Painter painterFor(int index) {
     case 77:
         return [](Pen& p) { chompLeaf(p, false, kLeafBack); };
     case 78:
-        return [](Pen& p) { neckLeaf(p, kLeafBack); };
+        return [](Pen& p) { neckLeaf(p, kLeafBack, -8, 12); };
     case 79:
-        return [](Pen& p) { neckLeaf(p, kLeaf); };
+        return [](Pen& p) { neckLeaf(p, kLeaf, 0, 11.25); };
     case 80:
-        return [](Pen& p) { neckLeaf(p, kLeafBack); };
+        return [](Pen& p) { neckLeaf(p, kLeafBack, 6, 22.75); };
     case 81:
-        return [](Pen& p) { neckLeaf(p, kLeaf); };
+        return [](Pen& p) { neckLeaf(p, kLeaf, 3, 7.5); };
     case 82:
         return chompInside82;
     case 83:
