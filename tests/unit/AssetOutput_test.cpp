@@ -4,6 +4,7 @@
 // two creature sheets agree where the game samples one through the other's rectangles.
 #include "entities/Board.h"
 #include "media/Assets.h"
+#include "support/Subprocess.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -231,6 +234,61 @@ TEST(AssetOutput, FontGlyphsStayInsideTheirRectangles) {
                 EXPECT_FALSE(same) << "glyphs " << j << " and " << i << " are identical";
             }
         }
+    }
+}
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The generator draws and synthesises from fixed seeds only: a second run writes every sheet,
+// sound and piece of music byte for byte as the build's own run did.
+TEST(AssetOutput, GeneratorWritesTheSameBytesEveryRun) {
+    REQUIRE_ASSETS();
+    const std::string out = makeTempDir();
+    const ProcessResult run = runProgram((buildDir() / "tools" / "assetgen").string(), {out});
+    ASSERT_EQ(run.status, 0) << run.err;
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(out)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path relative = fs::relative(entry.path(), out);
+        EXPECT_TRUE(readBytes(entry.path()) == readBytes(buildDir() / relative)) << relative;
+        ++files;
+    }
+    EXPECT_EQ(files, 10 + 49 + 6); // sheets, sound effects, music
+    fs::remove_all(out);
+}
+
+// The fence is drawn at z 28000, in front of the upper boards (z 34000 and farther), as two
+// quads from world y -76 up to its height - 76; image row r thus covers world y 74 - r - 1 to
+// 74 - r. The upper boards' row 5 stands from world y 24 up (its plants' leaves, its zombies'
+// feet), so the image rows above world y 24, the top 50, must hold nothing that passes the
+// alpha test. Below that band the fence still stands along the whole path.
+TEST(AssetOutput, FenceLeavesTheUpperRowFiveVisible) {
+    REQUIRE_ASSETS();
+    const sf::Image fence = loadSheet(SheetId::Fence);
+    ASSERT_EQ(fence.getSize().x, 778u);
+    ASSERT_EQ(fence.getSize().y, 150u);
+    constexpr double kFenceBottomY = -76;
+    constexpr double kUpperRowFiveFootY = 24;
+    const unsigned clearRows =
+        static_cast<unsigned>(fence.getSize().y + kFenceBottomY - kUpperRowFiveFootY);
+    ASSERT_EQ(clearRows, 50u);
+    for (unsigned y = 0; y < clearRows; ++y)
+        for (unsigned x = 0; x < fence.getSize().x; ++x)
+            ASSERT_LE(int{fence.getPixel(x, y).a}, kDroppedAlpha)
+                << "fence pixel " << x << "," << y;
+
+    // Every 20-pixel stretch of the fence's length shows wood below the band.
+    for (unsigned x0 = 0; x0 + 20 <= fence.getSize().x; x0 += 20) {
+        int wood = 0;
+        for (unsigned y = clearRows; y < fence.getSize().y; ++y)
+            for (unsigned x = x0; x < x0 + 20; ++x) {
+                const sf::Color c = fence.getPixel(x, y);
+                wood += c.a > kDroppedAlpha && luminance(c) > 180;
+            }
+        EXPECT_GT(wood, 150) << "no fence at x " << x0;
     }
 }
 

@@ -131,4 +131,89 @@ TEST(ZombieArt, GeneratedSheetShowsEverySprite) {
     EXPECT_EQ(image.getPixel(1198, 1196).a, 0) << "the hidden sprite must stay blank";
 }
 
+// Pixels of a sprite in a y-up frame from its rectangle's lower-left corner, as the art is
+// painted.
+class SpriteView {
+  public:
+    SpriteView(const sf::Image& image, uint16_t sprite)
+        : image_(image), r_(kZombieSpriteRects[sprite]) {}
+    sf::Color at(int x, int y) const {
+        return image_.getPixel(unsigned(r_.x0 + x), unsigned(r_.y1 - 1 - y));
+    }
+
+  private:
+    const sf::Image& image_;
+    const SpriteRect& r_;
+};
+
+// How many pixels of the box x0..x1-1, y0..y1-1 differ in `mark` from their mirror image about
+// the vertical line x = axis.
+int asymmetricPixels(const SpriteView& v, int x0, int x1, int y0, int y1, double axis,
+                     bool (*mark)(const sf::Color&)) {
+    int differ = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const int mirrored = static_cast<int>(2 * axis) - 1 - x;
+            differ += mark(v.at(x, y)) != mark(v.at(mirrored, y));
+        }
+    return differ;
+}
+
+// Zombie trees are drawn mirrored on the left-hand boards: the number on the football jersey
+// (sprite 85, two digits round x 45) and on the polevault's bib (sprite 162, one digit round
+// x 19.5) must read the same both ways, so the number's pixels are symmetric about its centre.
+TEST(ZombieArt, JerseyNumbersReadTheSameMirrored) {
+    const fs::path dir(QUORVINE_BUILD_DIR);
+    if (!fs::exists(dir / "assets.stamp"))
+        GTEST_SKIP() << "this build does not generate the assets";
+    sf::Image image;
+    ASSERT_TRUE(image.loadFromFile((dir / "sprites" / "zombies.png").string()));
+    const auto white = [](const sf::Color& c) { return c.r > 190 && c.g > 190 && c.b > 190; };
+    const auto ink = [](const sf::Color& c) { return c.g < 150; };
+    const SpriteView jersey(image, 85), bib(image, 162);
+    int marked = 0;
+    for (int y = 12; y < 30; ++y)
+        for (int x = 31; x < 59; ++x) marked += white(jersey.at(x, y));
+    EXPECT_GT(marked, 60) << "the jersey carries no number";
+    EXPECT_LE(asymmetricPixels(jersey, 31, 59, 12, 30, 45, white), 4);
+    marked = 0;
+    for (int y = 18; y < 32; ++y)
+        for (int x = 13; x < 26; ++x) marked += ink(bib.at(x, y));
+    EXPECT_GT(marked, 20) << "the bib carries no number";
+    EXPECT_LE(asymmetricPixels(bib, 13, 26, 18, 32, 19.5, ink), 3);
+}
+
+// The enraged newspaper zombie shows head 199 instead of 190 over the same green jaw (123):
+// its skin stays the calm head's green and the rage shows in eyes, brows and a flush, so half
+// of its visible pixels are green (g above r) and only a few are red (r well above g). A head
+// painted with red skin has no green pixel at all.
+TEST(ZombieArt, RageHeadKeepsTheSkinOfTheCalmHead) {
+    const fs::path dir(QUORVINE_BUILD_DIR);
+    if (!fs::exists(dir / "assets.stamp"))
+        GTEST_SKIP() << "this build does not generate the assets";
+    sf::Image image;
+    ASSERT_TRUE(image.loadFromFile((dir / "sprites" / "zombies.png").string()));
+    struct Shares {
+        double green = 0, red = 0;
+    };
+    auto sharesOf = [&](uint16_t sprite) {
+        const SpriteRect& rect = kZombieSpriteRects[sprite];
+        int visible = 0, green = 0, red = 0;
+        for (unsigned y = rect.y0; y < rect.y1; ++y)
+            for (unsigned x = rect.x0; x < rect.x1; ++x) {
+                const sf::Color c = image.getPixel(x, y);
+                if (c.a <= kDroppedAlpha) continue;
+                ++visible;
+                green += c.g > c.r + 4;
+                red += c.r > c.g + 20;
+            }
+        return Shares{double(green) / visible, double(red) / visible};
+    };
+    const Shares calm = sharesOf(190), rage = sharesOf(199), jaw = sharesOf(123);
+    EXPECT_GT(jaw.green, 0.4);
+    EXPECT_GT(calm.green, 0.6);
+    EXPECT_GT(rage.green, 0.4);
+    EXPECT_LT(rage.red, 0.2);
+}
+
 } // namespace
