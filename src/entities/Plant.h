@@ -1,22 +1,13 @@
 // One plant of one team.
 #pragma once
 
+#include "entities/EntityTypes.h"
 #include "entities/SpriteNode.h"
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <vector>
-
-enum class PlantType : uint8_t {
-    Peashooter = 0,
-    Repeater,
-    Gatling,
-    SnowPea,
-    Chomper,
-    WallNut,
-    TallNut,
-    Portal,
-};
-constexpr int kPlantTypes = 8;
 
 enum class PlantState : uint8_t {
     Selected = 0,
@@ -26,11 +17,35 @@ enum class PlantState : uint8_t {
     Dead = 5,
 };
 
-inline constexpr uint16_t kPlantCost[kPlantTypes] = {100, 300, 450, 175, 150, 75, 200, 500};
-inline constexpr uint16_t kPlantReload[kPlantTypes] = {80, 40, 20, 80, 300, 1, 1, 1};
-inline constexpr int16_t kPlantHealth[kPlantTypes] = {9, 9, 9, 9, 9, 50, 100, 7};
-inline constexpr int16_t kPlantDamageThresholds[kPlantTypes][3] = {
-    {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {34, 17, 0}, {68, 34, 0}, {0, 0, 0}};
+// One row per type. The cost is paid from the budget when a team file selects the plant; the
+// reload is the cooldown in ticks after a Fire; the damage thresholds are the health values
+// at which a plant changes its look, highest first, a 0 ending a shorter row.
+struct PlantStats {
+    uint16_t cost;
+    uint16_t reload;
+    int16_t health;
+    std::array<int16_t, 3> damageThresholds;
+};
+// clang-format off
+inline constexpr PlantStats kPlantStats[] = {
+    //               cost  reload  health  damage thresholds
+    /* Peashooter */ {100,     80,      9, { 0,  0, 0}},
+    /* Repeater   */ {300,     40,      9, { 0,  0, 0}},
+    /* Gatling    */ {450,     20,      9, { 0,  0, 0}},
+    /* SnowPea    */ {175,     80,      9, { 0,  0, 0}},
+    /* Chomper    */ {150,    300,      9, { 0,  0, 0}},
+    /* WallNut    */ { 75,      1,     50, {34, 17, 0}},
+    /* TallNut    */ {200,      1,    100, {68, 34, 0}},
+    /* Portal     */ {500,      1,      7, { 0,  0, 0}},
+};
+// clang-format on
+static_assert(std::size(kPlantStats) == kPlantTypes);
+
+inline constexpr auto kPlantCost = tableColumn(kPlantStats, &PlantStats::cost);
+inline constexpr auto kPlantReload = tableColumn(kPlantStats, &PlantStats::reload);
+inline constexpr auto kPlantHealth = tableColumn(kPlantStats, &PlantStats::health);
+inline constexpr auto kPlantDamageThresholds =
+    tableColumn(kPlantStats, &PlantStats::damageThresholds);
 
 class Plant {
   public:

@@ -129,7 +129,7 @@ void Plant::act() {
 void Plant::onDamageThreshold(uint16_t value) {
     if (!isNut(type)) return;
     // The body shows the next damaged look at each of the type's two thresholds.
-    const int16_t* thresholds = kPlantDamageThresholds[type];
+    const auto& thresholds = kPlantDamageThresholds[type];
     const uint16_t intact = is(type, PlantType::WallNut) ? 200 : 195;
     SpriteNode* body = puppet->child(0);
     if (value == static_cast<uint16_t>(thresholds[0])) body->sprite = intact + 1;

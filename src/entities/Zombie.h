@@ -1,27 +1,16 @@
 // One zombie of one team's wave.
 #pragma once
 
+#include "entities/EntityTypes.h"
 #include "entities/PuppetBuilder.h"
 #include "entities/SpriteNode.h"
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 class Effect;
-
-enum class ZombieType : uint8_t {
-    Regular = 0,
-    Flag,
-    Conehead,
-    Polevault,
-    Buckethead,
-    Newspaper,
-    Screendoor,
-    Football,
-    Dancing,
-    Yeti,
-};
-constexpr int kZombieTypes = 10;
 
 enum class ZombieState : uint8_t {
     Constructed = 0,
@@ -36,12 +25,34 @@ enum class ZombieState : uint8_t {
     Gone,
 };
 
-inline constexpr int16_t kZombieHealth[kZombieTypes] = {10, 10, 28, 17, 65, 16, 65, 80, 17, 46};
-inline constexpr float kZombieSpeed[kZombieTypes] = {0.25f, 0.35f, 0.25f, 0.5f,  0.25f,
-                                                     0.25f, 0.25f, 0.75f, 0.25f, 0.25f};
-inline constexpr uint16_t kZombieDamageThresholds[kZombieTypes][4] = {
-    {5, 0, 0, 0},   {5, 0, 0, 0},    {21, 15, 10, 5}, {8, 0, 0, 0}, {46, 28, 10, 5},
-    {13, 10, 8, 4}, {46, 28, 10, 5}, {56, 33, 10, 5}, {8, 0, 0, 0}, {23, 0, 0, 0}};
+// One row per type. The speed is in board units per tick; the damage thresholds are the
+// health values of the type's damage stages, in descending order, a 0 ending a shorter row.
+struct ZombieStats {
+    int16_t health;
+    float speed;
+    std::array<uint16_t, 4> damageThresholds;
+};
+// clang-format off
+inline constexpr ZombieStats kZombieStats[] = {
+    //               health  speed   damage thresholds
+    /* Regular    */ {10,    0.25f, { 5,  0,  0, 0}},
+    /* Flag       */ {10,    0.35f, { 5,  0,  0, 0}},
+    /* Conehead   */ {28,    0.25f, {21, 15, 10, 5}},
+    /* Polevault  */ {17,    0.5f,  { 8,  0,  0, 0}},
+    /* Buckethead */ {65,    0.25f, {46, 28, 10, 5}},
+    /* Newspaper  */ {16,    0.25f, {13, 10,  8, 4}},
+    /* Screendoor */ {65,    0.25f, {46, 28, 10, 5}},
+    /* Football   */ {80,    0.75f, {56, 33, 10, 5}},
+    /* Dancing    */ {17,    0.25f, { 8,  0,  0, 0}},
+    /* Yeti       */ {46,    0.25f, {23,  0,  0, 0}},
+};
+// clang-format on
+static_assert(std::size(kZombieStats) == kZombieTypes);
+
+inline constexpr auto kZombieHealth = tableColumn(kZombieStats, &ZombieStats::health);
+inline constexpr auto kZombieSpeed = tableColumn(kZombieStats, &ZombieStats::speed);
+inline constexpr auto kZombieDamageThresholds =
+    tableColumn(kZombieStats, &ZombieStats::damageThresholds);
 
 constexpr uint16_t kLaneRemoved = 25;
 

@@ -3,8 +3,7 @@
 // Every entry is lower-case: the compilers lower-case their input before any lookup.
 #pragma once
 
-#include "entities/Plant.h"
-#include "entities/Zombie.h"
+#include "entities/EntityTypes.h"
 #include "match/Team.h"
 
 #include <cstdint>
