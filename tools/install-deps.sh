@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake make g++ pkg-config
-  libsfml-dev libgl1-mesa-dev
+  libsfml-dev libgl1-mesa-dev libopenal-dev libx11-dev
   libcairo2-dev librsvg2-dev
   libgtest-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev

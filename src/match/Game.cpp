@@ -13,8 +13,8 @@ Game::Game(int argc, char** argv) : contextSettings(0, 0, 0, 2, 0) {
     parseCommandLine(argc, argv);
 }
 
-// Members are destroyed in reverse declaration order: voices, sound buffers, music, window,
-// teams, then the effect, plant and zombie lists.
+// Members are destroyed in reverse declaration order: the voices, sound buffers and music, the
+// window, the teams, then the effect, plant and zombie lists.
 Game::~Game() = default;
 
 void Game::reset() {
@@ -32,7 +32,8 @@ void Game::resetCounters() {
     firstRelease = 1;
     scoresPrinted = 0;
     fadeVolume = 110;
-    mainMusic.setVolume(110);
+    // At start-up the music is not open yet; loading sets its volume.
+    if (audio) audio->mainMusic.setVolume(110);
     tickCount = 0;
     for (int t = 0; t < kTeams; ++t) {
         scores[t] = 0;
@@ -57,7 +58,7 @@ void Game::clearMatch() {
 void Game::restart() {
     clearMatch();
     reset();
-    if (mainMusic.getStatus() == sf::SoundSource::Stopped) mainMusic.play();
+    if (audio && audio->mainMusic.getStatus() == sf::SoundSource::Stopped) audio->mainMusic.play();
     state = GameState::Running;
     for (int t = 0; t < kTeams; ++t) {
         for (Zombie& z : zombies[t]) z.activate();

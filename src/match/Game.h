@@ -7,14 +7,15 @@
 #include "entities/Zombie.h"
 #include "match/Team.h"
 #include "media/Assets.h"
+#include "media/GameAudio.h"
 #include "media/GameWindow.h"
 
-#include <SFML/Audio.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Keyboard.hpp>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,6 @@ enum class GameState : uint32_t {
     Running = 3,
     Over = 5,
 };
-
-constexpr int kSoundVoices = 64;
 
 // One tick of game time in milliseconds.
 constexpr double kTickMillis = 1000.0 / 60.0;
@@ -61,6 +60,7 @@ class Game {
 
     // Media (src/media).
     void initWindow();
+    void openAudio();
     void loadResources();
     void getSpriteCoords(SheetId sheet, uint16_t sprite, SpriteCoords& out) const;
     void playSound(SoundId id, uint8_t volume, bool force);
@@ -106,10 +106,9 @@ class Game {
     uint32_t tickCount = 0;
     sf::ContextSettings contextSettings;
     GameWindow window; // made when the window opens: a Game without a window needs no display
-    sf::Music introMusic;
-    sf::Music mainMusic;
-    std::array<sf::SoundBuffer, kSoundCount> soundBuffers;
-    std::array<sf::Sound, kSoundVoices> sounds;
+    // The music streams, sound buffers and voices; made by openAudio when the resources are
+    // loaded, and null while there are none: the game is then silent and makes no audio call.
+    std::unique_ptr<GameAudio> audio;
 
     // The title pan: kept for the whole run, untouched by reset and restart.
     float panStep = 3.0f;

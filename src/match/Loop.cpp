@@ -71,7 +71,7 @@ void Game::step() {
 
 void Game::titleTick() {
     if (state == GameState::Init) {
-        introMusic.play();
+        if (audio) audio->introMusic.play();
         state = GameState::Title;
     }
     introTick();
@@ -97,7 +97,7 @@ void Game::titleTick() {
             }
         }
     } else if (state == GameState::ZoomIn) {
-        introMusic.setVolume(zoomVolume(panX, prevPanX));
+        if (audio) audio->introMusic.setVolume(zoomVolume(panX, prevPanX));
         const float stride = std::fabs(panStep);
         if (stride > std::fabs(panX))
             startMatch();
@@ -111,8 +111,10 @@ void Game::titleTick() {
 void Game::startMatch() {
     panX = 0;
     state = GameState::Running;
-    introMusic.stop();
-    mainMusic.play();
+    if (audio) {
+        audio->introMusic.stop();
+        audio->mainMusic.play();
+    }
     tickCount = 0;
     for (int t = 0; t < kTeams; ++t) {
         for (Zombie& z : zombies[t]) z.activate();
@@ -137,9 +139,9 @@ void Game::introTick() {
 void Game::gameOverTick() {
     if (!scoresPrinted) {
         fadeVolume = static_cast<uint8_t>(fadeVolume - kFadeStep);
-        mainMusic.setVolume(fadeVolume);
+        if (audio) audio->mainMusic.setVolume(fadeVolume);
         if (fadeVolume == 0) {
-            mainMusic.stop();
+            if (audio) audio->mainMusic.stop();
             playSound(SoundId::WinMusic, 100, true);
             scoresPrinted = 1;
             printFinalScores();

@@ -3,26 +3,80 @@
 #include "match/Game.h"
 #include "media/Layout.h"
 
+#include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/OpenGL.hpp>
 
 #include <cstdio>
+#include <vector>
+
+namespace {
+
+// The samples of a sound file, read as the library's sound buffer reads them: every sample,
+// none missing. Reading needs no audio device.
+struct DecodedSound {
+    bool ok = false;
+    std::vector<sf::Int16> samples;
+    unsigned channelCount = 0;
+    unsigned sampleRate = 0;
+};
+
+DecodedSound decodeSound(const char* path) {
+    DecodedSound out;
+    sf::InputSoundFile file;
+    if (!file.openFromFile(path)) return out;
+    const sf::Uint64 count = file.getSampleCount();
+    if (count == 0) return out;
+    out.samples.resize(static_cast<size_t>(count));
+    if (file.read(out.samples.data(), count) != count) return out;
+    out.channelCount = file.getChannelCount();
+    out.sampleRate = file.getSampleRate();
+    out.ok = true;
+    return out;
+}
+
+// The channel layouts the audio device takes (mono, stereo, quad, 5.1, 6.1, 7.1). A silent game
+// checks its sounds against them as the device would.
+bool playableChannels(unsigned count) {
+    return count == 1 || count == 2 || count == 4 || count == 6 || count == 7 || count == 8;
+}
+
+// Opens a looping music stream at full volume. Without an audio device the file is still
+// opened, so that a missing or broken file ends the game as it would with sound.
+void openMusic(sf::Music* music, const char* path) {
+    if (!music) {
+        sf::InputSoundFile file;
+        if (!file.openFromFile(path)) fatalError(ErrorCode::AudioProblem, path);
+        return;
+    }
+    if (!music->openFromFile(path)) fatalError(ErrorCode::AudioProblem, path);
+    music->setLoop(true);
+    music->setVolume(100);
+}
+
+} // namespace
+
+void Game::openAudio() {
+    if (!audio) audio = openGameAudio();
+}
 
 void Game::loadResources() {
+    openAudio();
+
+    // Without an audio device every file is still read, so that a missing or broken one ends
+    // the game as it would with sound.
     if (debugLevel > 3) std::printf("Loading sound buffers...");
-    for (int i = 0; i < kSoundCount; ++i)
-        if (!soundBuffers[i].loadFromFile(kSoundFiles[i]))
-            fatalError(ErrorCode::AudioProblem, kSoundFiles[i]);
+    for (int i = 0; i < kSoundCount; ++i) {
+        const DecodedSound sound = decodeSound(kSoundFiles[i]);
+        const bool loaded = sound.ok && (audio ? audio->soundBuffers[i].loadFromSamples(
+                                                     sound.samples.data(), sound.samples.size(),
+                                                     sound.channelCount, sound.sampleRate)
+                                               : playableChannels(sound.channelCount));
+        if (!loaded) fatalError(ErrorCode::AudioProblem, kSoundFiles[i]);
+    }
 
-    const char* introPath = kMusicFiles[0];
-    if (!introMusic.openFromFile(introPath)) fatalError(ErrorCode::AudioProblem, introPath);
-    introMusic.setLoop(true);
-    introMusic.setVolume(100);
-
-    const char* mainPath = kMusicFiles[mainMusicIndex(level)];
-    if (!mainMusic.openFromFile(mainPath)) fatalError(ErrorCode::AudioProblem, mainPath);
-    mainMusic.setLoop(true);
-    mainMusic.setVolume(100);
+    openMusic(audio ? &audio->introMusic : nullptr, kMusicFiles[0]);
+    openMusic(audio ? &audio->mainMusic : nullptr, kMusicFiles[mainMusicIndex(level)]);
     if (debugLevel > 3) std::puts("done.");
 
     // One scratch image decodes every sheet. Without a window there is no OpenGL context:

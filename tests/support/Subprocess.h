@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ProcessResult {
@@ -14,9 +16,13 @@ struct ProcessResult {
 // Runs fn in a forked child; the child exits with 0 when fn returns.
 ProcessResult runInChild(const std::function<void()>& fn);
 
-// Runs the program with the given arguments (argv[0] is added) in directory cwd.
+// Changes to a child's environment: a value sets the variable, no value removes it.
+using EnvChanges = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+// Runs the program with the given arguments (argv[0] is added) in directory cwd, with the
+// test's environment changed as given.
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& cwd = ".");
+                         const std::string& cwd = ".", const EnvChanges& env = {});
 
 // A fresh empty directory under the system's temporary directory.
 std::string makeTempDir();

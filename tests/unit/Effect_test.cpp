@@ -16,6 +16,7 @@ class EffectTest : public ::testing::Test {
   protected:
     EffectTest() : game(2, const_cast<char**>(kArgs)) {
         theGame = &game;
+        game.openAudio(); // the tests follow the sounds on the voices
         game.state = GameState::Running;
     }
     ~EffectTest() override { theGame = nullptr; }
@@ -313,8 +314,8 @@ TEST_F(EffectTest, StompWaveCrushesActivePlantsColumnByColumn) {
     EXPECT_EQ(game.effects[t][1].kind, static_cast<uint8_t>(EffectKind::DirtBurst));
     EXPECT_EQ(game.effects[t][1].x, 586.0f + 25.0f); // made from the plant where it stood
     if (game.nextSound != voice) {
-        EXPECT_EQ(game.sounds[voice].getBuffer(),
-                  &game.soundBuffers[static_cast<int>(SoundId::CherryBomb)]);
+        EXPECT_EQ(game.audio->sounds[voice].getBuffer(),
+                  &game.audio->soundBuffers[static_cast<int>(SoundId::CherryBomb)]);
     }
 
     update(t, wave, 20); // column 4: the plant being planted keeps its cell

@@ -15,7 +15,10 @@ namespace {
 
 class Loop : public ::testing::Test {
   protected:
-    Loop() : game(2, const_cast<char**>(kArgs)) { theGame = &game; }
+    Loop() : game(2, const_cast<char**>(kArgs)) {
+        theGame = &game;
+        game.openAudio(); // the tests follow the music volumes and the jingle
+    }
     ~Loop() override { theGame = nullptr; }
 
     // A zombie of team 0 that waits long enough to keep a match running.
@@ -70,7 +73,7 @@ TEST_F(Loop, ZoomFromTheRightLimitFadesTheIntroMusic) {
     int ticks = 0;
     while (game.state == GameState::ZoomIn && ticks < 1000) {
         game.step();
-        volumes.push_back(game.introMusic.getVolume());
+        volumes.push_back(game.audio->introMusic.getVolume());
         ++ticks;
     }
     EXPECT_EQ(ticks, 118);
@@ -93,7 +96,7 @@ TEST_F(Loop, ZoomCloseToTheCentreStartsAtOnce) {
     game.step();
     EXPECT_EQ(game.state, GameState::Running);
     EXPECT_EQ(game.panX, 0.0f);
-    EXPECT_NEAR(game.introMusic.getVolume(), 100.0f / 3.0f, 0.01f);
+    EXPECT_NEAR(game.audio->introMusic.getVolume(), 100.0f / 3.0f, 0.01f);
 }
 
 TEST_F(Loop, ZoomVolumeStaysInRange) {
@@ -113,7 +116,8 @@ TEST_F(Loop, ZoomVolumeStaysInRange) {
         game.prevPanX = c.prevPanX;
         game.panX = c.panX;
         game.step();
-        EXPECT_NEAR(game.introMusic.getVolume(), c.volume, 0.01f) << c.prevPanX << " -> " << c.panX;
+        EXPECT_NEAR(game.audio->introMusic.getVolume(), c.volume, 0.01f)
+            << c.prevPanX << " -> " << c.panX;
     }
 }
 
@@ -192,7 +196,7 @@ TEST_F(Loop, FadeThenJingleAndOneScoreTable) {
     std::vector<int> volumes;
     for (int i = 0; i < 10; ++i) {
         game.gameOverTick();
-        volumes.push_back(static_cast<int>(game.mainMusic.getVolume() + 0.5f));
+        volumes.push_back(static_cast<int>(game.audio->mainMusic.getVolume() + 0.5f));
         EXPECT_EQ(game.scoresPrinted, 0);
     }
     EXPECT_EQ(volumes, (std::vector<int>{100, 90, 80, 70, 60, 50, 40, 30, 20, 10}));
@@ -209,8 +213,8 @@ TEST_F(Loop, FadeThenJingleAndOneScoreTable) {
             std::printf("[%d]", i);
         }
         std::fprintf(stderr, "fade %d printed %d jingle %d\n", game.fadeVolume, game.scoresPrinted,
-                     game.sounds[voice].getBuffer() ==
-                         &game.soundBuffers[static_cast<int>(SoundId::WinMusic)]);
+                     game.audio->sounds[voice].getBuffer() ==
+                         &game.audio->soundBuffers[static_cast<int>(SoundId::WinMusic)]);
     });
     const std::string table = "\n\n---------------------------------\n"
                               "-- Final quorvine scores\n"

@@ -22,6 +22,7 @@ struct Played {
 struct Scene {
     Scene() : game(2, const_cast<char**>(kArgs)) {
         theGame = &game;
+        game.openAudio(); // the tests follow the sounds on the voices
         game.state = GameState::Running;
     }
     ~Scene() { theGame = nullptr; }
@@ -76,11 +77,11 @@ struct Scene {
     std::vector<Played> soundsSince(uint16_t from) const {
         std::vector<Played> out;
         for (uint16_t v = from; v != game.nextSound; v = (v + 1) % kSoundVoices) {
-            const sf::SoundBuffer* buffer = game.sounds[v].getBuffer();
+            const sf::SoundBuffer* buffer = game.audio->sounds[v].getBuffer();
             for (int id = 0; id < kSoundCount; ++id)
-                if (buffer == &game.soundBuffers[id])
+                if (buffer == &game.audio->soundBuffers[id])
                     out.push_back({static_cast<SoundId>(id),
-                                   static_cast<int>(game.sounds[v].getVolume() + 0.5f)});
+                                   static_cast<int>(game.audio->sounds[v].getVolume() + 0.5f)});
         }
         return out;
     }

@@ -24,10 +24,11 @@ constexpr unsigned kSheetSize[kSheetCount][2] = {
     {272, 36},    {1662, 54}, {1202, 1204}, {1200, 1198}, {778, 150},
 };
 
-void writeSound(const std::string& path) {
+// A silent sound of the given length at 22050 Hz.
+void writeSound(const std::string& path, size_t count = 2205) {
     sf::OutputSoundFile file;
     ASSERT_TRUE(file.openFromFile(path, 22050, 1)) << path;
-    const std::vector<sf::Int16> samples(2205, 0);
+    const std::vector<sf::Int16> samples(count, 0);
     file.write(samples.data(), samples.size());
 }
 
@@ -39,7 +40,8 @@ const std::string& completeAssets() {
         fs::create_directories(d + "/sprites/fonts");
         fs::create_directories(d + "/audio/sfx");
         fs::create_directories(d + "/audio/music");
-        for (const char* f : kSoundFiles) writeSound(d + "/" + f);
+        // Each effect one sample longer than the one before: a buffer shows which file it holds.
+        for (int i = 0; i < kSoundCount; ++i) writeSound(d + "/" + kSoundFiles[i], 2205 + i);
         for (const char* f : kMusicFiles) writeSound(d + "/" + f);
         for (int j = 0; j < kSheetCount; ++j) {
             sf::Image image;
@@ -106,11 +108,18 @@ TEST(LoadResources, LoadsEverySheetAndReportsAtDebugFour) {
         EXPECT_EQ(g.textures[j].height, kSheetSize[j][1]) << j;
         EXPECT_EQ(g.textures[j].rects, sheetRects(static_cast<SheetId>(j))) << j;
     }
-    EXPECT_EQ(g.soundBuffers[48].getSampleCount(), 2205u);
-    EXPECT_EQ(g.introMusic.getLoop(), true);
-    EXPECT_EQ(g.mainMusic.getLoop(), true);
-    EXPECT_EQ(g.mainMusic.getVolume(), 100.0f);
-    EXPECT_EQ(g.mainMusic.getStatus(), sf::SoundSource::Stopped);
+    // Every sound in its own buffer.
+    EXPECT_EQ(g.audio->soundBuffers[0].getSampleCount(), 2205u);
+    EXPECT_EQ(g.audio->soundBuffers[48].getSampleCount(), 2253u);
+    for (int i = 0; i < kSoundCount; ++i) {
+        EXPECT_EQ(g.audio->soundBuffers[i].getSampleCount(), 2205u + i) << i;
+        EXPECT_EQ(g.audio->soundBuffers[i].getSampleRate(), 22050u) << i;
+        EXPECT_EQ(g.audio->soundBuffers[i].getChannelCount(), 1u) << i;
+    }
+    EXPECT_EQ(g.audio->introMusic.getLoop(), true);
+    EXPECT_EQ(g.audio->mainMusic.getLoop(), true);
+    EXPECT_EQ(g.audio->mainMusic.getVolume(), 100.0f);
+    EXPECT_EQ(g.audio->mainMusic.getStatus(), sf::SoundSource::Stopped);
 
     SpriteCoords c;
     g.getSpriteCoords(SheetId::Background, 0, c);

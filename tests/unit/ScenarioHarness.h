@@ -50,7 +50,10 @@ class Match {
         for (int t = 0; t < kTeams; ++t)
             args.push_back(files.write("team" + std::to_string(t) + ".qtm", teamTexts[t]));
         game = harness::compile(args);
-        if (game) game->startMatch();
+        if (game) {
+            game->openAudio(); // the tests follow the sounds on the voices
+            game->startMatch();
+        }
     }
     // The same team file on every board.
     Match(const std::string& zombieText, const std::string& teamText)
@@ -110,9 +113,10 @@ class Match {
     std::vector<SoundId> soundsSince(uint16_t from) const {
         std::vector<SoundId> out;
         for (uint16_t v = from; v != game->nextSound; v = (v + 1) % kSoundVoices) {
-            const sf::SoundBuffer* buffer = game->sounds[v].getBuffer();
+            const sf::SoundBuffer* buffer = game->audio->sounds[v].getBuffer();
             for (int id = 0; id < kSoundCount; ++id)
-                if (buffer == &game->soundBuffers[id]) out.push_back(static_cast<SoundId>(id));
+                if (buffer == &game->audio->soundBuffers[id])
+                    out.push_back(static_cast<SoundId>(id));
         }
         return out;
     }

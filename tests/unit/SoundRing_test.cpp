@@ -85,38 +85,42 @@ TEST(SoundRing, GameVoicesFollowTheLibraryStatus) {
     std::vector<char*> argv{words[0].data(), words[1].data(), nullptr};
     Game g(2, argv.data());
     theGame = &g;
+    g.openAudio();
+    ASSERT_TRUE(g.audio);
     const std::vector<sf::Int16> longSamples(8000 * 30, 0); // 30 s
     const std::vector<sf::Int16> shortSamples(8, 0);        // 1 ms
-    ASSERT_TRUE(g.soundBuffers[static_cast<int>(SoundId::Groan)].loadFromSamples(
+    ASSERT_TRUE(g.audio->soundBuffers[static_cast<int>(SoundId::Groan)].loadFromSamples(
         longSamples.data(), longSamples.size(), 1, 8000));
-    ASSERT_TRUE(g.soundBuffers[static_cast<int>(SoundId::Tap)].loadFromSamples(
+    ASSERT_TRUE(g.audio->soundBuffers[static_cast<int>(SoundId::Tap)].loadFromSamples(
         shortSamples.data(), shortSamples.size(), 1, 8000));
 
     for (int i = 0; i < 64; ++i) g.playSound(SoundId::Groan, 50, false);
     EXPECT_EQ(g.nextSound, 0);
-    EXPECT_EQ(g.sounds[0].getStatus(), sf::SoundSource::Playing);
-    EXPECT_EQ(g.sounds[63].getVolume(), 50.0f);
+    EXPECT_EQ(g.audio->sounds[0].getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(g.audio->sounds[63].getVolume(), 50.0f);
     // The 65th is dropped: voice 0 still holds the long groan.
     g.playSound(SoundId::Tap, 25, false);
     EXPECT_EQ(g.nextSound, 0);
-    EXPECT_EQ(g.sounds[0].getBuffer(), &g.soundBuffers[static_cast<int>(SoundId::Groan)]);
+    EXPECT_EQ(g.audio->sounds[0].getBuffer(),
+              &g.audio->soundBuffers[static_cast<int>(SoundId::Groan)]);
     // Forced: cut off and replaced by the short tap.
     g.playSound(SoundId::Tap, 25, true);
     EXPECT_EQ(g.nextSound, 1);
-    EXPECT_EQ(g.sounds[0].getBuffer(), &g.soundBuffers[static_cast<int>(SoundId::Tap)]);
-    EXPECT_EQ(g.sounds[0].getVolume(), 25.0f);
+    EXPECT_EQ(g.audio->sounds[0].getBuffer(),
+              &g.audio->soundBuffers[static_cast<int>(SoundId::Tap)]);
+    EXPECT_EQ(g.audio->sounds[0].getVolume(), 25.0f);
 
     // A tap ends within moments; once it has, its voice is free for an ordinary sound.
     g.nextSound = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (g.sounds[0].getStatus() != sf::SoundSource::Stopped &&
+    while (g.audio->sounds[0].getStatus() != sf::SoundSource::Stopped &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_EQ(g.sounds[0].getStatus(), sf::SoundSource::Stopped);
+    ASSERT_EQ(g.audio->sounds[0].getStatus(), sf::SoundSource::Stopped);
     g.playSound(SoundId::Groan, 50, false);
     EXPECT_EQ(g.nextSound, 1);
-    EXPECT_EQ(g.sounds[0].getStatus(), sf::SoundSource::Playing);
-    for (sf::Sound& s : g.sounds) s.stop();
+    EXPECT_EQ(g.audio->sounds[0].getStatus(), sf::SoundSource::Playing);
+    for (sf::Sound& s : g.audio->sounds) s.stop();
     theGame = nullptr;
 }
 

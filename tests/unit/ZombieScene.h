@@ -10,6 +10,7 @@
 struct ZombieScene {
     ZombieScene() : game(2, const_cast<char**>(kArgs)) {
         theGame = &game;
+        game.openAudio(); // the tests follow the sounds on the voices
         game.state = GameState::Running;
         // References handed out by the helpers stay valid while a test adds to the lists.
         for (int t = 0; t < kTeams; ++t) {
@@ -57,9 +58,10 @@ struct ZombieScene {
     std::vector<SoundId> soundsSince(uint16_t from) const {
         std::vector<SoundId> out;
         for (uint16_t v = from; v != game.nextSound; v = (v + 1) % kSoundVoices) {
-            const sf::SoundBuffer* buffer = game.sounds[v].getBuffer();
+            const sf::SoundBuffer* buffer = game.audio->sounds[v].getBuffer();
             for (int id = 0; id < kSoundCount; ++id)
-                if (buffer == &game.soundBuffers[id]) out.push_back(static_cast<SoundId>(id));
+                if (buffer == &game.audio->soundBuffers[id])
+                    out.push_back(static_cast<SoundId>(id));
         }
         return out;
     }
