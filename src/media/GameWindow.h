@@ -11,6 +11,24 @@
 #include <SFML/Window/Event.hpp>
 
 #include <memory>
+#include <string>
+
+// A connection to the display, opened to see whether the display can be reached at all: the
+// window library ends the process with abort() when it finds none. Keep it until the window is
+// open: a display server whose last client leaves may reset itself, and would then turn the
+// window library away.
+class DisplayProbe {
+  public:
+    DisplayProbe();
+    DisplayProbe(const DisplayProbe&) = delete;
+    DisplayProbe& operator=(const DisplayProbe&) = delete;
+    ~DisplayProbe();
+    // Empty when connected; otherwise what is wrong, for the error message.
+    std::string problem() const;
+
+  private:
+    void* display; // the Xlib connection, or null
+};
 
 class GameWindow {
   public:

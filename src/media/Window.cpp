@@ -1,9 +1,11 @@
 // The fullscreen window: video-mode check, OpenGL context and the fixed OpenGL state.
+#include "match/Console.h"
 #include "match/Game.h"
 
 #include <SFML/OpenGL.hpp>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -23,6 +25,13 @@ constexpr float kAlphaCutoff = 0.425f;
 } // namespace
 
 void Game::initWindow() {
+    // What has been printed so far reaches its file before the window library runs, whatever
+    // becomes of the process there.
+    std::fflush(stdout);
+    const DisplayProbe display;
+    if (const std::string problem = display.problem(); !problem.empty())
+        fatalError(ErrorCode::InitFailed, problem.c_str());
+
     const std::vector<sf::VideoMode> modes = sf::VideoMode::getFullscreenModes();
     if (debugLevel > 10) std::puts("\nAvailable video modes:");
     bool available = false;
@@ -48,6 +57,8 @@ void Game::initWindow() {
 
     window.create(sf::VideoMode(screenWidth, screenHeight, bitsPerPixel), kWindowTitle,
                   sf::Style::Fullscreen, sf::ContextSettings(kDepthBits, 0, 0, 2, 0));
+    if (!window.isOpen()) fatalError(ErrorCode::InitFailed, "the window could not be created");
+    if (!glGetString(GL_VERSION)) fatalError(ErrorCode::InitFailed, "no OpenGL context");
     contextSettings = window.getSettings();
     if (debugLevel > 3) {
         std::printf("\n%s Window configuration: \n", kWindowTitle);

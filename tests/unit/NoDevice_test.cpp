@@ -1,5 +1,6 @@
-// The real binary on a machine without a sound device: whatever ends the program before the
-// match prints the game's own text and nothing else.
+// The real binary on a machine without a sound device or without a display: whatever ends the
+// program before the match prints the game's own text and nothing else, and output already
+// printed survives a missing display.
 #include "support/Subprocess.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,28 @@ namespace {
 const char* const kWave = "budget 100\nselect zombie 1\nplace 2, 500\n";
 const char* const kTeam = "select p1.peashooter\nstart: if never, fire p1\n";
 const char* const kBadTeam = "select p1.peashooter\nstart: frobnicate\n";
+
+// What -D 6 prints for kWave and four kTeam files before the window opens.
+const char* const kBannersAndConfiguration = "Compiling zombie file wave.zom\n"
+                                             "Compiling team file team.qtm\n"
+                                             "Compiling team file team.qtm\n"
+                                             "Compiling team file team.qtm\n"
+                                             "Compiling team file team.qtm\n"
+                                             "\n"
+                                             "Current configuration information:\n"
+                                             "\tDebug level:           6\n"
+                                             "\tScreen pixel width:  1920\n"
+                                             "\tScreen pixel height: 1080\n"
+                                             "\tTeam 0 file name:         team.qtm\n"
+                                             "\tTeam 1 file name:         team.qtm\n"
+                                             "\tTeam 2 file name:         team.qtm\n"
+                                             "\tTeam 3 file name:         team.qtm\n"
+                                             "\tZombie file name:         wave.zom\n"
+                                             "\tNumber of zombies: 1\n"
+                                             "\n";
+
+const char* const kNoDisplay = "\nError: initSDL failed: no display (DISPLAY is not set)\n"
+                               "quorvine exited with error code 2\n";
 
 std::string scratchDir() {
     const std::string dir = makeTempDir();
@@ -70,6 +93,13 @@ TEST(NoAudioDevice, EarlyEndsPrintOnlyTheGamesText) {
          false,
          "\nError: bad.qtm player file is invalid\nquorvine exited with error code 7\n",
          7},
+        // The compile tables, then the window: there is no display here.
+        {"compile tables",
+         {"-D", "60", "-Z", "wave.zom", "team.qtm", "team.qtm", "team.qtm", "team.qtm"},
+         "cmd-000: |    2 |     start | yes |   no |    never |    fire |    1 | [0, 0]\n",
+         true,
+         kNoDisplay,
+         2},
     };
     for (const Audio& audio : audios) {
         EnvChanges env = audio.env;
@@ -85,6 +115,24 @@ TEST(NoAudioDevice, EarlyEndsPrintOnlyTheGamesText) {
                 EXPECT_EQ(r.out, run.out);
         }
     }
+}
+
+TEST(NoDisplay, EndsWithInitFailedAndKeepsWhatWasPrinted) {
+    const std::string dir = scratchDir();
+    const std::vector<std::string> args{"-D",       "6",        "-Z",       "wave.zom",
+                                        "team.qtm", "team.qtm", "team.qtm", "team.qtm"};
+    // Standard output goes to a file, where nothing printed is written until it is flushed.
+    ProcessResult r = runProgram(QUORVINE_BINARY, args, dir, {{"DISPLAY", std::nullopt}});
+    EXPECT_EQ(r.out, kBannersAndConfiguration);
+    EXPECT_EQ(r.err, kNoDisplay);
+    EXPECT_EQ(r.status, 2);
+
+    // A display that is named but not there (nothing listens on display 9999).
+    r = runProgram(QUORVINE_BINARY, args, dir, {{"DISPLAY", ":9999"}});
+    EXPECT_EQ(r.out, kBannersAndConfiguration);
+    EXPECT_EQ(r.err, "\nError: initSDL failed: cannot open display :9999\n"
+                     "quorvine exited with error code 2\n");
+    EXPECT_EQ(r.status, 2);
 }
 
 } // namespace
