@@ -1,5 +1,7 @@
 #include "entities/PuppetBuilder.h"
 
+#include "entities/NodeBlock.h"
+
 #include <cassert>
 #include <cstddef>
 #include <utility>

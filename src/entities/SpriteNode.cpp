@@ -4,13 +4,9 @@
 
 #include <SFML/OpenGL.hpp>
 
-#include <cassert>
 #include <cmath>
-#include <cstddef>
 #include <memory>
-#include <new>
 #include <numbers>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -58,87 +54,7 @@ void pivotPoint(PivotMode mode, float w, float h, float& px, float& py) {
     // clang-format on
 }
 
-// The head of a block of nodes: the number of shares still out.
-struct NodeBlock::Header {
-    alignas(std::max_align_t) std::size_t shares;
-};
-
-namespace {
-
-// Byte counts are kept multiples of this, so every node in a block starts aligned.
-constexpr std::size_t kNodeAlign = alignof(std::max_align_t);
-
-constexpr std::size_t roundUp(std::size_t n) {
-    return (n + kNodeAlign - 1) / kNodeAlign * kNodeAlign;
-}
-
-} // namespace
-
-std::size_t NodeBlock::nodeBytes(std::size_t records, uint8_t kids) {
-    // The node, then its child slots, then its records.
-    static_assert(sizeof(SpriteNode) % alignof(Puppet) == 0);
-    static_assert(alignof(Puppet) % alignof(NodeMotion) == 0);
-    static_assert(alignof(SpriteNode) <= kNodeAlign);
-    if (records == 0) records = 1;
-    return roundUp(sizeof(SpriteNode) + kids * sizeof(Puppet) + records * sizeof(NodeMotion));
-}
-
-NodeBlock::NodeBlock(std::size_t bytes) {
-    static_assert(sizeof(NodeBlock::Header) % kNodeAlign == 0);
-    void* memory = ::operator new(sizeof(NodeBlock::Header) + bytes);
-    header_ = ::new (memory) NodeBlock::Header{1};
-    next_ = reinterpret_cast<std::byte*>(header_ + 1);
-    end_ = next_ + bytes;
-}
-
-NodeBlock::~NodeBlock() {
-    release(header_);
-}
-
-Puppet NodeBlock::place(std::span<const NodeMotion> motionList, uint32_t phase, SheetId sheetId,
-                        uint16_t spriteIndex, uint32_t depth, uint8_t kids,
-                        SpriteNode* parentNode) {
-    static_assert(std::is_trivially_destructible_v<NodeMotion>);
-    // A node always has a record for sequence 0.
-    const std::size_t records = motionList.empty() ? 1 : motionList.size();
-    const std::size_t bytes = nodeBytes(records, kids);
-    assert(bytes <= static_cast<std::size_t>(end_ - next_) && "node block too small");
-    std::byte* const at = next_;
-    next_ += bytes;
-    auto* const slots = reinterpret_cast<Puppet*>(at + sizeof(SpriteNode));
-    auto* const motionStore = reinterpret_cast<NodeMotion*>(slots + kids);
-    std::uninitialized_value_construct_n(slots, kids);
-    if (motionList.empty())
-        ::new (static_cast<void*>(motionStore)) NodeMotion();
-    else
-        std::uninitialized_copy(motionList.begin(), motionList.end(), motionStore);
-    ++header_->shares;
-    return Puppet(::new (static_cast<void*>(at))
-                      SpriteNode(header_, {motionStore, records}, {slots, kids}, phase, sheetId,
-                                 spriteIndex, depth, parentNode));
-}
-
-Puppet SpriteNode::create(std::span<const NodeMotion> motionList, uint32_t phase, SheetId sheetId,
-                          uint16_t spriteIndex, uint32_t depth, uint8_t kids,
-                          SpriteNode* parentNode) {
-    NodeBlock block(NodeBlock::nodeBytes(motionList.size(), kids));
-    return block.place(motionList, phase, sheetId, spriteIndex, depth, kids, parentNode);
-}
-
-void SpriteNode::operator delete(SpriteNode* node, std::destroying_delete_t) {
-    NodeBlock::Header* const header = node->block_;
-    node->~SpriteNode();
-    NodeBlock::release(header);
-}
-
-void NodeBlock::release(Header* header) {
-    if (--header->shares == 0) {
-        header->~Header();
-        ::operator delete(static_cast<void*>(header));
-    }
-}
-
-SpriteNode::SpriteNode(NodeBlock::Header* block, std::span<NodeMotion> motionStore,
+SpriteNode::SpriteNode(NodeBlockHeader* block, std::span<NodeMotion> motionStore,
                        std::span<Puppet> slots, uint32_t phase, SheetId sheetId,
                        uint16_t spriteIndex, uint32_t depth, SpriteNode* parentNode)
     : motions(motionStore), sprite(spriteIndex), z(depth), sheet(sheetId), parent(parentNode),
@@ -158,7 +74,7 @@ SpriteNode::SpriteNode(NodeBlock::Header* block, std::span<NodeMotion> motionSto
 }
 
 // The children are released in slot order; the records need no clean-up; the node's share of
-// its block is given back by operator delete after this returns.
+// its block is given back by operator delete (NodeBlock.cpp) after this returns.
 SpriteNode::~SpriteNode() {
     std::destroy(children.begin(), children.end());
 }

@@ -53,53 +53,18 @@ void pivotPoint(PivotMode mode, float w, float h, float& px, float& py);
 // The owning handle of a puppet tree: move-only, released once.
 using Puppet = std::unique_ptr<SpriteNode>;
 
-// The storage of the nodes built in one go: sized up front from the nodes' record and child
-// counts, then filled in order by place(). The block holds one share per placed node and one
-// for the NodeBlock itself; it is freed when the last share is given back.
-class NodeBlock {
-  public:
-    // The bytes one node with `records` records (at least one) and `kids` slots takes.
-    static std::size_t nodeBytes(std::size_t records, uint8_t kids);
+// The head of the heap block a node is stored in (see NodeBlock.h).
+struct NodeBlockHeader;
 
-    explicit NodeBlock(std::size_t bytes);
-    NodeBlock(const NodeBlock&) = delete;
-    NodeBlock& operator=(const NodeBlock&) = delete;
-    ~NodeBlock();
-
-    // The next node of the block, as SpriteNode::create describes; its nodeBytes must fit in
-    // what is left of the block.
-    Puppet place(std::span<const NodeMotion> motions, uint32_t phase, SheetId sheet,
-                 uint16_t sprite, uint32_t z, uint8_t childCount, SpriteNode* parent);
-
-  private:
-    friend class SpriteNode;
-    struct Header;
-    static void release(Header* header);
-
-    Header* header_;
-    std::byte* next_;
-    std::byte* end_;
-};
-
-// Nodes live in shared heap blocks: a node's child slots and motion records sit right behind
-// it, and a puppet built from tables puts all its nodes into one block (see NodeBlock), so
-// building and releasing a puppet costs one allocation. Ownership is unchanged: each node owns
-// its children through their handles, and deleting a node runs its destructor (releasing its
-// children) and gives its share of the block back; the block is freed with its last node, so
-// a node may be replaced or outlive its parent. Nodes are made only through create() or a
-// NodeBlock.
+// One node of a puppet: a sprite placed relative to its parent, the live values of its five
+// animation channels, and one motion record per sequence. A node owns its children through
+// their handles: deleting a node releases its whole subtree.
 class SpriteNode {
   public:
     // A node with a copy of `motions` (a default record if none is given), its channels
     // started `phase` steps into their swings, and `childCount` empty child slots.
     static Puppet create(std::span<const NodeMotion> motions, uint32_t phase, SheetId sheet,
                          uint16_t sprite, uint32_t z, uint8_t childCount, SpriteNode* parent);
-    SpriteNode(const SpriteNode&) = delete;
-    SpriteNode& operator=(const SpriteNode&) = delete;
-    ~SpriteNode();
-
-    static void* operator new(std::size_t) = delete;
-    static void operator delete(SpriteNode* node, std::destroying_delete_t);
 
     void animate();
     void setSequence(uint8_t n);
@@ -130,10 +95,19 @@ class SpriteNode {
     const std::span<Puppet> children;
     uint8_t childCount = 0;
 
+    // Storage. A node's child slots and records are stored with it, in a block shared with the
+    // other nodes of its build; nodes are made only by create() or a NodeBlock (NodeBlock.h),
+    // and deleting one gives its share of the block back.
+    SpriteNode(const SpriteNode&) = delete;
+    SpriteNode& operator=(const SpriteNode&) = delete;
+    ~SpriteNode();
+    static void* operator new(std::size_t) = delete;
+    static void operator delete(SpriteNode* node, std::destroying_delete_t);
+
   private:
     friend class NodeBlock;
-    SpriteNode(NodeBlock::Header* block, std::span<NodeMotion> motions, std::span<Puppet> children,
+    SpriteNode(NodeBlockHeader* block, std::span<NodeMotion> motions, std::span<Puppet> children,
                uint32_t phase, SheetId sheet, uint16_t sprite, uint32_t z, SpriteNode* parent);
 
-    NodeBlock::Header* block_;
+    NodeBlockHeader* block_;
 };

@@ -1,5 +1,6 @@
 // Sprite nodes: the phase rule, per-tick animation, sequence switches, offsets, pivots,
-// ownership, and the table builder.
+// ownership, the shared node storage, and the table builder.
+#include "entities/NodeBlock.h"
 #include "entities/PuppetBuilder.h"
 #include "entities/SpriteNode.h"
 #include "match/Game.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -408,6 +410,42 @@ TEST(PuppetBuilder, NodesOfOneBuildMayBeReleasedInAnyOrder) {
     arm.reset();
     hand->animate();
     EXPECT_EQ(hand->x, 4.0f);
+}
+
+// A block sized for its nodes takes them one after the other, each with its own copy of its
+// records (a default one when none is given) and empty child slots; the nodes outlive the
+// NodeBlock object that filled the block.
+TEST(NodeBlock, PlacesNodesInOrderWithTheirSlotsAndRecords) {
+    EXPECT_EQ(NodeBlock::nodeBytes(0, 0), NodeBlock::nodeBytes(1, 0));
+    EXPECT_EQ(NodeBlock::nodeBytes(2, 3) % alignof(std::max_align_t), 0u);
+    EXPECT_LT(NodeBlock::nodeBytes(2, 3), NodeBlock::nodeBytes(2, 4));
+    EXPECT_LT(NodeBlock::nodeBytes(2, 3), NodeBlock::nodeBytes(3, 3));
+
+    const std::vector<NodeMotion> records = {M().x(4), M().rot(0, 10, 2)};
+    Puppet root;
+    {
+        NodeBlock block(NodeBlock::nodeBytes(2, 3) + NodeBlock::nodeBytes(0, 0));
+        root = block.place(records, 0, SheetId::Zombies, 7, 3, 3, nullptr);
+        root->children[1] = block.place({}, 0, SheetId::Zombies, 8, 1, 0, root.get());
+    }
+    const auto* first = reinterpret_cast<const std::byte*>(root.get());
+    const auto* second = reinterpret_cast<const std::byte*>(root->child(1));
+    EXPECT_EQ(second - first, static_cast<std::ptrdiff_t>(NodeBlock::nodeBytes(2, 3)));
+
+    ASSERT_EQ(root->motions.size(), 2u);
+    EXPECT_NE(root->motions.data(), records.data());
+    EXPECT_EQ(root->motions[1], records[1]);
+    EXPECT_EQ(root->x, 4.0f);
+    EXPECT_EQ(root->childCount, 3);
+    EXPECT_EQ(root->child(0), nullptr);
+    EXPECT_EQ(root->child(2), nullptr);
+    ASSERT_EQ(root->child(1)->motions.size(), 1u);
+    EXPECT_EQ(root->child(1)->motions[0], NodeMotion{});
+    EXPECT_EQ(root->child(1)->parent, root.get());
+    EXPECT_EQ(root->child(1)->sprite, 8);
+    root->setSequence(1);
+    root->animate();
+    EXPECT_EQ(root->rotation, 2.0f);
 }
 
 } // namespace
