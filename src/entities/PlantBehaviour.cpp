@@ -13,9 +13,9 @@ constexpr uint16_t kReleaseTick = 20;
 constexpr uint16_t kChewTicks = 2000;
 // A run-time planting ends when its counter would reach this.
 constexpr uint16_t kPlantingTicks = 60;
-// The Chomper's catch nodes show these Zombies-sheet sprites while it chews.
-constexpr uint16_t kCaughtSprite1 = 116;
-constexpr uint16_t kCaughtSprite2 = 115;
+// While it chews, the Chomper's catch nodes show a zombie's arm in its mouth.
+constexpr ZombieSprite kCaughtSprite1 = ZombieSprite::FarForearm;
+constexpr ZombieSprite kCaughtSprite2 = ZombieSprite::FarHand;
 
 bool isShooter(uint8_t type) {
     return type <= static_cast<uint8_t>(PlantType::SnowPea);
@@ -54,8 +54,8 @@ void Plant::update() {
         --cooldown;
         if (cooldown == 0 && is(type, PlantType::Chomper) && hit) {
             // The chewing is over: the mouth is empty again.
-            catch1(*puppet)->sprite = kHiddenSprite;
-            catch2(*puppet)->sprite = kHiddenSprite;
+            catch1(*puppet)->setSprite(ZombieSprite::Hidden);
+            catch2(*puppet)->setSprite(ZombieSprite::Hidden);
             puppet->setSequence(0);
             hit = scored = 0;
         }
@@ -121,8 +121,8 @@ void Plant::act() {
     }
     theGame->playSound(SoundId::BigChomp, 25, true);
     puppet->setSequence(3);
-    catch1(*puppet)->sprite = kCaughtSprite1;
-    catch2(*puppet)->sprite = kCaughtSprite2;
+    catch1(*puppet)->setSprite(kCaughtSprite1);
+    catch2(*puppet)->setSprite(kCaughtSprite2);
     cooldown = kChewTicks;
 }
 
@@ -130,11 +130,13 @@ void Plant::onDamageThreshold(uint16_t value) {
     if (!isNut(type)) return;
     // The body shows the next damaged look at each of the type's two thresholds.
     const auto& thresholds = kPlantDamageThresholds[type];
-    const uint16_t intact = is(type, PlantType::WallNut) ? 200 : 195;
+    const bool wallNut = is(type, PlantType::WallNut);
     SpriteNode* body = puppet->child(0);
-    if (value == static_cast<uint16_t>(thresholds[0])) body->sprite = intact + 1;
+    if (value == static_cast<uint16_t>(thresholds[0]))
+        body->setSprite(wallNut ? PlantSprite::WallNutCracked : PlantSprite::TallNutCracked);
     theGame->effects[team].emplace_back(static_cast<uint8_t>(EffectKind::NutChunks), this);
-    if (value == static_cast<uint16_t>(thresholds[1])) body->sprite = intact + 2;
+    if (value == static_cast<uint16_t>(thresholds[1]))
+        body->setSprite(wallNut ? PlantSprite::WallNutBroken : PlantSprite::TallNutBroken);
     theGame->effects[team].emplace_back(static_cast<uint8_t>(EffectKind::NutChunks), this);
 }
 

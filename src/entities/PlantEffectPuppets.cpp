@@ -13,31 +13,29 @@
 namespace {
 
 using enum PivotMode;
-constexpr SheetId kNone = SheetId::Background;
-constexpr SheetId kPlants = SheetId::Plants;
 
-constexpr PuppetRow kBareRoot[] = {{"root", "", 0, kNone, 0, 0, 0, {kStill}}};
+constexpr PuppetRow kBareRoot[] = {{"root", "", 0, kNoSprite, 0, 0, {kStill}}};
 
 // clang-format off
 constexpr PuppetRow kPea[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"pea", "root", 0, kPlants, 176, 0, 0, {kStill}},
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"pea", "root", 0, PlantSprite::Pea, 0, 0, {kStill}},
 };
 
 constexpr PuppetRow kSnowPea[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"pea", "root", 0, kPlants, 213, 0, 0, {kStill}},
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"pea", "root", 0, PlantSprite::SnowPea, 0, 0, {kStill}},
 };
 
 constexpr PuppetRow kPlantingMarker[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"marker", "root", 0, kPlants, 192, 0, 0,
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"marker", "root", 0, PlantSprite::PlantingMarker, 0, 0,
      {M().rot(-40, 40, 4).sx(-0.65f).sy(0.65f).pivotAt(TopLeft)}},
 };
 
 constexpr PuppetRow kPortalSwirl[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"swirl", "root", 0, kPlants, 247, 0, 0,
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"swirl", "root", 0, PlantSprite::PortalSwirl, 0, 0,
      {M().rot(0, 360, 9).sx(0, 0.2f, 0.01f).x(-17, -37, -1).sy(0, 0.2f, 0.01f).y(18, -2, -1)}},
 };
 // clang-format on
@@ -51,9 +49,6 @@ void sourceOffset(const Plant& plant, float& x0, float& y0) {
     y0 = node->combinedY();
 }
 
-uint16_t sprite(int index) {
-    return static_cast<uint16_t>(index);
-}
 uint8_t slot(int index) {
     return static_cast<uint8_t>(index);
 }
@@ -71,10 +66,10 @@ Puppet buildCrumbs(const Plant& plant) {
     };
     // clang-format off
     const PuppetRow rows[] = {
-        {"root", "", 0, kNone, 0, 0, 3, {kStill}},
-        {"crumb1", "root", 0, kPlants, sprite(234 + (r + 3) % 5), 0, 0, {fall(x1, y1)}},
-        {"crumb2", "root", 1, kPlants, sprite(234 + (r + 4) % 5), 0, 0, {fall(x2, y2)}},
-        {"crumb3", "root", 2, kPlants, sprite(234 + r % 5), 0, 0, {fall(x3, y3)}},
+        {"root", "", 0, kNoSprite, 0, 3, {kStill}},
+        {"crumb1", "root", 0, PlantSprite::Crumb1 + (r + 3) % 5, 0, 0, {fall(x1, y1)}},
+        {"crumb2", "root", 1, PlantSprite::Crumb1 + (r + 4) % 5, 0, 0, {fall(x2, y2)}},
+        {"crumb3", "root", 2, PlantSprite::Crumb1 + r % 5, 0, 0, {fall(x3, y3)}},
     };
     // clang-format on
     return buildPuppet(rows, 0);
@@ -88,7 +83,7 @@ Puppet buildChunks(const Plant& plant) {
     float x0, y0;
     sourceOffset(plant, x0, y0);
     std::array<PuppetRow, 8> rows{};
-    rows[0] = {"root", "", 0, kNone, 0, 0, 7, {kStill}};
+    rows[0] = {"root", "", 0, kNoSprite, 0, 7, {kStill}};
     // The running position; every step is a whole number worked out in integers.
     float x = x0 - static_cast<float>(r), y = y0 + 20;
     for (int i = 0; i < 7; ++i) {
@@ -100,7 +95,7 @@ Puppet buildChunks(const Plant& plant) {
                         .x(x, x - 20, -1.3333333f)
                         .sy(1.25f)
                         .y(y, y - 20, -1.3333333f);
-        rows[i + 1] = {kNames[i], "root", slot(i), kPlants, sprite(229 + (r + i) % 5), 0, 0, {m}};
+        rows[i + 1] = {kNames[i], "root", slot(i), PlantSprite::NutChunk1 + (r + i) % 5, 0, 0, {m}};
         if (i == 0 || i == 3 || i == 6) y -= static_cast<float>((r + i + 1) / 2);
     }
     return buildPuppet(rows, 0);
@@ -115,7 +110,7 @@ Puppet buildDirt(const Plant& plant) {
     float x0, y0;
     sourceOffset(plant, x0, y0);
     std::array<PuppetRow, 9> rows{};
-    rows[0] = {"root", "", 0, kNone, 0, 0, 8, {kStill}};
+    rows[0] = {"root", "", 0, kNoSprite, 0, 8, {kStill}};
     // The running position; every step is a whole number worked out in integers.
     float x = x0 - 20 - static_cast<float>(r), y = y0 + 10;
     for (int i = 0; i < 8; ++i) {
@@ -124,7 +119,7 @@ Puppet buildDirt(const Plant& plant) {
         const auto a = static_cast<float>((r + i) * i);
         const M drift = (i % 2 == 0) ? M().x(x, x - 20, -1.3333333f) : M().x(x, x + 20, 1.3333333f);
         const M m = drift.rot(a, a + 90, 6).sx(1.05f).sy(1.05f).y(y, y - 20, -1.3333333f);
-        rows[i + 1] = {kNames[i], "root", slot(i), kPlants, sprite(239 + (r + i) % 7), 0, 0, {m}};
+        rows[i + 1] = {kNames[i], "root", slot(i), PlantSprite::DirtClod1 + (r + i) % 7, 0, 0, {m}};
         if (i == 0 || i == 3 || i == 6) {
             y += static_cast<float>((r + i + 1) / 2);
             x += static_cast<float>(2 * (r + i + 1));

@@ -10,27 +10,25 @@ namespace {
 // clang-format off
 
 using enum PivotMode;
-constexpr SheetId kNone = SheetId::Background;
-constexpr SheetId kPlants = SheetId::Plants;
-constexpr SheetId kZombies = SheetId::Zombies;
+using enum PlantSprite;
 
 // ---- The four shooters: one body, a head subtree per type, then the shadow. ----
 
 constexpr PuppetRow kShooterBody[] = {
-    {"root", "", 0, kNone, 0, 0, 4, {kStill}},
-    {"stem", "root", 0, kPlants, 141, 10, 1,
+    {"root", "", 0, kNoSprite, 0, 4, {kStill}},
+    {"stem", "root", 0, ShooterStem, 10, 1,
      {M().rot(-18, 18, 1.8f).sx(0.65f).sy(0.65f, 0.25f, -0.01f).y(-22).pivotAt(BottomCenter)}},
-    {"neck", "stem", 0, kPlants, 142, 10, 1, {M().sx(0.65f).x(1).sy(0.65f).y(10, 4.23f, -0.169f)}},
-    {"backleaf", "root", 1, kPlants, 122, 11, 2, {M().sx(0.65f).x(-11).sy(0.65f).y(-20)}},
-    {"backleaftip1", "backleaf", 0, kPlants, 123, 11, 0, {M().sx(0.65f).x(-3).sy(0.65f).y(6)}},
-    {"backleaftip2", "backleaf", 1, kPlants, 124, 11, 0, {M().sx(0.65f).x(24).sy(0.65f).y(8)}},
-    {"frontleaf", "root", 2, kPlants, 128, 6, 2, {M().sx(0.65f).x(-17).sy(0.65f).y(-35)}},
-    {"frontleaftip1", "frontleaf", 0, kPlants, 129, 6, 0, {M().sx(0.65f).x(-3).sy(0.65f).y(-2)}},
-    {"frontleaftip2", "frontleaf", 1, kPlants, 130, 6, 0, {M().sx(0.65f).x(39).sy(0.65f).y(4)}},
+    {"neck", "stem", 0, ShooterNeck, 10, 1, {M().sx(0.65f).x(1).sy(0.65f).y(10, 4.23f, -0.169f)}},
+    {"backleaf", "root", 1, ShooterBackLeaves, 11, 2, {M().sx(0.65f).x(-11).sy(0.65f).y(-20)}},
+    {"backleaftip1", "backleaf", 0, BackLeafTipLeft, 11, 0, {M().sx(0.65f).x(-3).sy(0.65f).y(6)}},
+    {"backleaftip2", "backleaf", 1, BackLeafTipRight, 11, 0, {M().sx(0.65f).x(24).sy(0.65f).y(8)}},
+    {"frontleaf", "root", 2, ShooterFrontLeaves, 6, 2, {M().sx(0.65f).x(-17).sy(0.65f).y(-35)}},
+    {"frontleaftip1", "frontleaf", 0, FrontLeafTipLeft, 6, 0, {M().sx(0.65f).x(-3).sy(0.65f).y(-2)}},
+    {"frontleaftip2", "frontleaf", 1, FrontLeafTipRight, 6, 0, {M().sx(0.65f).x(39).sy(0.65f).y(4)}},
 };
 
 constexpr PuppetRow kShadow[] = {
-    {"shadow", "root", 3, kPlants, 151, 13, 0, {M().sx(0.85f).x(-25).sy(0.85f).y(-50)}},
+    {"shadow", "root", 3, Shadow, 13, 0, {M().sx(0.85f).x(-25).sy(0.85f).y(-50)}},
 };
 
 // The head of every shooter: idle sway, and the tip-and-narrow of the shot.
@@ -44,9 +42,9 @@ constexpr M kMuzzleShot =
     M().rot(-4, 4, 0.2f).sx(0.65f).x(39, 28.5f, -1.05f).sy(0.65f).y(7).pivotAt(LeftCenter);
 
 constexpr PuppetRow kPeashooterHead[] = {
-    {"head", "neck", 0, kPlants, 131, 3, 2, {kHeadIdle, kHeadIdle, kHeadShot}},
-    {"muzzle", "head", 0, kPlants, 138, 3, 0, {kMuzzleIdle, kMuzzleIdle, kMuzzleShot}},
-    {"tuft", "head", 1, kPlants, 140, 6, 0,
+    {"head", "neck", 0, PeaHead, 3, 2, {kHeadIdle, kHeadIdle, kHeadShot}},
+    {"muzzle", "head", 0, PeaMuzzle, 3, 0, {kMuzzleIdle, kMuzzleIdle, kMuzzleShot}},
+    {"tuft", "head", 1, PeashooterTuft, 6, 0,
      {M().rot(-10, 10, 0.75f).sx(0.65f).x(-9).sy(0.65f).y(19).pivotAt(RightCenter)}},
 };
 
@@ -54,19 +52,19 @@ constexpr M kRepeaterOverlayIdle = M().x(19).y(28);
 constexpr M kRepeaterOverlayShot = M().x(19, 8.5f, -1.05f).y(28);
 
 constexpr PuppetRow kRepeaterHead[] = {
-    {"head", "neck", 0, kPlants, 131, 3, 6, {kHeadIdle, kHeadIdle, kHeadShot}},
-    {"muzzle", "head", 0, kPlants, 138, 3, 0, {kMuzzleIdle, kMuzzleIdle, kMuzzleShot}},
-    {"tuft1", "head", 1, kPlants, 134, 6, 0,
+    {"head", "neck", 0, PeaHead, 3, 6, {kHeadIdle, kHeadIdle, kHeadShot}},
+    {"muzzle", "head", 0, PeaMuzzle, 3, 0, {kMuzzleIdle, kMuzzleIdle, kMuzzleShot}},
+    {"tuft1", "head", 1, RepeaterTuft1, 6, 0,
      {M().rot(-10, 10, 0.75f).sx(0.65f).x(-9).sy(0.65f).y(13).pivotAt(RightCenter)}},
-    {"tuft2", "head", 2, kPlants, 132, 6, 1,
+    {"tuft2", "head", 2, RepeaterTuft2, 6, 1,
      {M().rot(-5, 5, 0.375f).sx(0.65f).x(-3).sy(0.65f).y(25).pivotAt(RightCenter)}},
-    {"tuft2tip", "tuft2", 0, kPlants, 137, 6, 0, {M().sx(0.65f).x(-6).sy(0.65f).y(7)}},
-    {"tuft3", "head", 3, kPlants, 133, 6, 0,
+    {"tuft2tip", "tuft2", 0, RepeaterTuft2Tip, 6, 0, {M().sx(0.65f).x(-6).sy(0.65f).y(7)}},
+    {"tuft3", "head", 3, RepeaterTuft3, 6, 0,
      {M().rot(10, -10, -0.75f).sx(0.65f).x(4).sy(0.65f).y(32).pivotAt(RightCenter)}},
-    {"tuft4", "head", 4, kPlants, 135, 6, 1,
+    {"tuft4", "head", 4, RepeaterTuft4, 6, 1,
      {M().rot(5, -5, -0.375f).sx(0.65f).x(-10).sy(0.65f).y(14).pivotAt(RightCenter)}},
-    {"tuft4tip", "tuft4", 0, kPlants, 136, 6, 0, {M().sx(0.65f).x(-4).sy(0.65f).y(3)}},
-    {"overlay", "head", 5, kPlants, 127, 2, 0,
+    {"tuft4tip", "tuft4", 0, RepeaterTuft4Tip, 6, 0, {M().sx(0.65f).x(-4).sy(0.65f).y(3)}},
+    {"overlay", "head", 5, RepeaterCrest, 2, 0,
      {kRepeaterOverlayIdle, kRepeaterOverlayIdle, kRepeaterOverlayShot}},
 };
 
@@ -87,16 +85,16 @@ constexpr M kGatlingOverlayShot =
     M().rot(-9, 9, 1.8f).sx(0.65f).x(-10).sy(0.65f).y(-2).pivotAt(BottomCenter);
 
 constexpr PuppetRow kGatlingHead[] = {
-    {"head", "neck", 0, kPlants, 101, 3, 7, {kHeadIdle, kHeadIdle, kHeadShot}},
-    {"muzzle", "head", 0, kPlants, 103, 3, 0,
+    {"head", "neck", 0, GatlingHead, 3, 7, {kHeadIdle, kHeadIdle, kHeadShot}},
+    {"muzzle", "head", 0, GatlingMuzzle, 3, 0,
      {kGatlingMuzzleIdle, kGatlingMuzzleIdle, kGatlingMuzzleShot}},
-    {"muzzlefront", "head", 1, kPlants, 104, 1, 0,
+    {"muzzlefront", "head", 1, GatlingMuzzleBand, 1, 0,
      {kGatlingMuzzleIdle, kGatlingMuzzleIdle, kGatlingMuzzleShot}},
-    {"barrel1", "head", 2, kPlants, 98, 2, 0, {kBarrel1Idle, kBarrel1Idle, kBarrel1Shot}},
-    {"barrel2", "head", 3, kPlants, 98, 2, 0, {kBarrel2Idle, kBarrel2Idle, kBarrel2Shot}},
-    {"barrel3", "head", 4, kPlants, 98, 2, 0, {kBarrel3Idle, kBarrel3Idle, kBarrel3Shot}},
-    {"barrel4", "head", 5, kPlants, 98, 2, 0, {kBarrel4Idle, kBarrel4Idle, kBarrel4Shot}},
-    {"overlay", "head", 6, kPlants, 102, 1, 0,
+    {"barrel1", "head", 2, GatlingBarrel, 2, 0, {kBarrel1Idle, kBarrel1Idle, kBarrel1Shot}},
+    {"barrel2", "head", 3, GatlingBarrel, 2, 0, {kBarrel2Idle, kBarrel2Idle, kBarrel2Shot}},
+    {"barrel3", "head", 4, GatlingBarrel, 2, 0, {kBarrel3Idle, kBarrel3Idle, kBarrel3Shot}},
+    {"barrel4", "head", 5, GatlingBarrel, 2, 0, {kBarrel4Idle, kBarrel4Idle, kBarrel4Shot}},
+    {"overlay", "head", 6, GatlingHelmet, 1, 0,
      {kGatlingOverlayIdle, kGatlingOverlayIdle, kGatlingOverlayShot}},
 };
 
@@ -106,13 +104,13 @@ constexpr M kSnowMuzzleShot =
     M().rot(-4, 4, 0.2f).sx(0.65f).x(39, 28.5f, -1.05f).sy(0.65f).y(9).pivotAt(LeftCenter);
 
 constexpr PuppetRow kSnowPeaHead[] = {
-    {"head", "neck", 0, kPlants, 211, 3, 4, {kHeadIdle, kHeadIdle, kHeadShot}},
-    {"muzzle", "head", 0, kPlants, 212, 3, 0, {kSnowMuzzleIdle, kSnowMuzzleIdle, kSnowMuzzleShot}},
-    {"tuft1", "head", 1, kPlants, 208, 6, 0,
+    {"head", "neck", 0, SnowPeaHead, 3, 4, {kHeadIdle, kHeadIdle, kHeadShot}},
+    {"muzzle", "head", 0, SnowPeaMuzzle, 3, 0, {kSnowMuzzleIdle, kSnowMuzzleIdle, kSnowMuzzleShot}},
+    {"tuft1", "head", 1, SnowPeaCrystal1, 6, 0,
      {M().rot(-3, 3, 0.15f).sx(0.65f).x(-9).sy(0.65f).y(1).pivotAt(RightCenter)}},
-    {"tuft2", "head", 2, kPlants, 209, 6, 0,
+    {"tuft2", "head", 2, SnowPeaCrystal2, 6, 0,
      {M().rot(2.5f, -2.5f, -0.1875f).sx(0.65f).x(-9).sy(0.65f).y(20).pivotAt(RightCenter)}},
-    {"tuft3", "head", 3, kPlants, 210, 6, 0,
+    {"tuft3", "head", 3, SnowPeaCrystal3, 6, 0,
      {M().rot(-5, 5, 0.375f).sx(0.65f).x(-10).sy(0.65f).y(3).pivotAt(RightCenter)}},
 };
 
@@ -148,40 +146,40 @@ constexpr M kJawChew = M().rot(0, -5, -0.125f).sx(0.8f).x(13.5f).sy(0.8f).y(9).p
 constexpr M kTooth1 = M().rot(58).sx(0.8f).x(5).sy(0.8f).y(22).pivotAt(BottomCenter);
 
 constexpr PuppetRow kChomper[] = {
-    {"root", "", 0, kNone, 0, 0, 2, {kStill}},
-    {"base", "root", 0, kPlants, 86, 10, 5, {kChomperBase, kChomperBase}},
-    {"stem", "base", 0, kPlants, 85, 10, 1,
+    {"root", "", 0, kNoSprite, 0, 2, {kStill}},
+    {"base", "root", 0, ChomperRootKnot, 10, 5, {kChomperBase, kChomperBase}},
+    {"stem", "base", 0, ChomperStem, 10, 1,
      {kChomperStemIdle, kChomperStemIdle, kChomperStemLunge, kChomperStemIdle}},
-    {"neck", "stem", 0, kPlants, 84, 10, 6,
+    {"neck", "stem", 0, ChomperNeck, 10, 6,
      {kChomperNeckIdle, kChomperNeckIdle, kChomperNeckLunge, kChomperNeckIdle}},
-    {"neckleaf1", "neck", 0, kPlants, 81, 8, 0, {kNeckleaf1, kNeckleaf1}},
-    {"neckleaf2", "neck", 1, kPlants, 78, 7, 0, {kNeckleaf2, kNeckleaf2}},
-    {"neckleaf3", "neck", 2, kPlants, 79, 8, 0, {kNeckleaf3, kNeckleaf3}},
-    {"neckleaf4", "neck", 3, kPlants, 80, 9, 0, {kNeckleaf4, kNeckleaf4}},
-    {"head", "neck", 4, kPlants, 90, 3, 3,
+    {"neckleaf1", "neck", 0, ChomperNeckLeaf1, 8, 0, {kNeckleaf1, kNeckleaf1}},
+    {"neckleaf2", "neck", 1, ChomperNeckLeaf2, 7, 0, {kNeckleaf2, kNeckleaf2}},
+    {"neckleaf3", "neck", 2, ChomperNeckLeaf3, 8, 0, {kNeckleaf3, kNeckleaf3}},
+    {"neckleaf4", "neck", 3, ChomperNeckLeaf4, 9, 0, {kNeckleaf4, kNeckleaf4}},
+    {"head", "neck", 4, ChomperHead, 3, 3,
      {kChomperHeadIdle, kChomperHeadIdle, kChomperHeadLunge, kChomperHeadChew}},
-    {"mouth", "head", 0, kPlants, 72, 3, 1, {kChomperMouth, kChomperMouth}},
-    {"catch1", "mouth", 0, kZombies, kHiddenSprite, 2, 1,
+    {"mouth", "head", 0, ChomperLowerTeeth, 3, 1, {kChomperMouth, kChomperMouth}},
+    {"catch1", "mouth", 0, ZombieSprite::Hidden, 2, 1,
      {M().rot(-24, -8, 1.225f).x(2).y(-4).pivotAt(TopRight)}},
-    {"catch2", "catch1", 0, kZombies, kHiddenSprite, 3, 0, {M().x(2).y(-14)}},
-    {"headback", "head", 1, kPlants, 82, 5, 0, {kChomperHeadback, kChomperHeadback}},
-    {"tongue", "head", 2, kPlants, 88, 4, 0, {kTongueIdle, kTongueIdle, kTongueLunge, kTongueIdle}},
-    {"jaw", "neck", 5, kPlants, 89, 3, 4, {kJawIdle, kJawIdle, kJawLunge, kJawChew}},
-    {"tooth1", "jaw", 0, kPlants, 83, 5, 0, {kTooth1, kTooth1}},
-    {"tooth2", "jaw", 1, kPlants, 83, 5, 0,
+    {"catch2", "catch1", 0, ZombieSprite::Hidden, 3, 0, {M().x(2).y(-14)}},
+    {"headback", "head", 1, ChomperMouthInside, 5, 0, {kChomperHeadback, kChomperHeadback}},
+    {"tongue", "head", 2, ChomperTongue, 4, 0, {kTongueIdle, kTongueIdle, kTongueLunge, kTongueIdle}},
+    {"jaw", "neck", 5, ChomperUpperJaw, 3, 4, {kJawIdle, kJawIdle, kJawLunge, kJawChew}},
+    {"tooth1", "jaw", 0, ChomperTooth, 5, 0, {kTooth1, kTooth1}},
+    {"tooth2", "jaw", 1, ChomperTooth, 5, 0,
      {M().rot(40).sx(0.8f).x(9.5f).sy(0.8f).y(25).pivotAt(BottomCenter)}},
-    {"tooth3", "jaw", 2, kPlants, 83, 5, 0,
+    {"tooth3", "jaw", 2, ChomperTooth, 5, 0,
      {M().rot(30).sx(0.8f).x(16).sy(0.8f).y(28).pivotAt(BottomCenter)}},
-    {"tooth4", "jaw", 3, kPlants, 83, 5, 0,
+    {"tooth4", "jaw", 3, ChomperTooth, 5, 0,
      {M().rot(15).sx(0.8f).x(25).sy(0.8f).y(29).pivotAt(BottomCenter)}},
-    {"backleaf1", "base", 1, kPlants, 76, 11, 0, {M().sx(0.65f).x(-21).sy(0.65f).y(-5)}},
-    {"backleaf2", "base", 2, kPlants, 77, 11, 0, {M().sx(0.65f).x(3.5f).sy(0.65f).y(-5)}},
-    {"frontleaf1", "base", 3, kPlants, 73, 6, 1, {M().sx(0.65f).x(-24).sy(0.65f).y(-14)}},
-    {"frontleaftip1", "frontleaf1", 0, kPlants, 74, 6, 0,
+    {"backleaf1", "base", 1, ChomperBackLeaf1, 11, 0, {M().sx(0.65f).x(-21).sy(0.65f).y(-5)}},
+    {"backleaf2", "base", 2, ChomperBackLeaf2, 11, 0, {M().sx(0.65f).x(3.5f).sy(0.65f).y(-5)}},
+    {"frontleaf1", "base", 3, ChomperFrontLeaf1, 6, 1, {M().sx(0.65f).x(-24).sy(0.65f).y(-14)}},
+    {"frontleaftip1", "frontleaf1", 0, ChomperFrontLeaf1Tip, 6, 0,
      {M().sx(0.65f).x(-11).sy(0.65f).y(0.75f)}},
-    {"frontleaf2", "base", 4, kPlants, 75, 0, 1, {M().sx(0.65f).x(1).sy(0.65f).y(-12.25f)}},
-    {"frontleaftip2", "frontleaf2", 0, kPlants, 214, 0, 0, {M().sx(0.65f).x(24.5f).sy(0.65f).y(3)}},
-    {"shadow", "root", 1, kPlants, 151, 13, 0, {M().sx(0.85f).x(-25).sy(0.85f).y(-50)}},
+    {"frontleaf2", "base", 4, ChomperFrontLeaf2, 0, 1, {M().sx(0.65f).x(1).sy(0.65f).y(-12.25f)}},
+    {"frontleaftip2", "frontleaf2", 0, ChomperFrontLeaf2Tip, 0, 0, {M().sx(0.65f).x(24.5f).sy(0.65f).y(3)}},
+    {"shadow", "root", 1, Shadow, 13, 0, {M().sx(0.85f).x(-25).sy(0.85f).y(-50)}},
 };
 
 // ---- The nuts: a swaying body and a shadow; only the body's sprite differs. ----
@@ -191,35 +189,35 @@ constexpr M kNutBody =
 constexpr M kNutShadow = M().sx(0.85f).x(-22).sy(0.85f).y(-50);
 
 constexpr PuppetRow kWallNut[] = {
-    {"root", "", 0, kNone, 0, 0, 2, {kStill}},
-    {"body", "root", 0, kPlants, 200, 3, 0, {kNutBody}},
-    {"shadow", "root", 1, kPlants, 151, 13, 0, {kNutShadow}},
+    {"root", "", 0, kNoSprite, 0, 2, {kStill}},
+    {"body", "root", 0, WallNut, 3, 0, {kNutBody}},
+    {"shadow", "root", 1, Shadow, 13, 0, {kNutShadow}},
 };
 
 constexpr PuppetRow kTallNut[] = {
-    {"root", "", 0, kNone, 0, 0, 2, {kStill}},
-    {"body", "root", 0, kPlants, 195, 3, 0, {kNutBody}},
-    {"shadow", "root", 1, kPlants, 151, 13, 0, {kNutShadow}},
+    {"root", "", 0, kNoSprite, 0, 2, {kStill}},
+    {"body", "root", 0, TallNut, 3, 0, {kNutBody}},
+    {"shadow", "root", 1, Shadow, 13, 0, {kNutShadow}},
 };
 
 // ---- The Portal: three pulsing layers at one depth, no shadow. ----
 
 constexpr PuppetRow kPortal[] = {
-    {"root", "", 0, kNone, 0, 0, 3, {kStill}},
-    {"back", "root", 0, kPlants, 144, 3, 0, {M().sx(1, 1.15f, 0.005f).x(-30).sy(0.9f).y(-47)}},
-    {"middle", "root", 1, kPlants, 143, 3, 0, {M().sx(1, 1.15f, 0.005f).x(-13).sy(0.9f).y(-36)}},
-    {"front", "root", 2, kPlants, 145, 3, 0, {M().sx(1, 1.15f, 0.005f).x(-32).sy(0.9f).y(-47)}},
+    {"root", "", 0, kNoSprite, 0, 3, {kStill}},
+    {"back", "root", 0, PortalBackRing, 3, 0, {M().sx(1, 1.15f, 0.005f).x(-30).sy(0.9f).y(-47)}},
+    {"middle", "root", 1, PortalMiddleRing, 3, 0, {M().sx(1, 1.15f, 0.005f).x(-13).sy(0.9f).y(-36)}},
+    {"front", "root", 2, PortalFrontRing, 3, 0, {M().sx(1, 1.15f, 0.005f).x(-32).sy(0.9f).y(-47)}},
 };
 
 // ---- Any other type value: a chain of three bars. ----
 
 constexpr PuppetRow kThreeBars[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"bar1", "root", 0, kPlants, 205, 3, 1,
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"bar1", "root", 0, Bar, 3, 1,
      {M().rot(0, 7200, 1).sx(1, 2, 0.025f).pivotAt(BottomLeft)}},
-    {"bar2", "bar1", 0, kPlants, 205, 3, 1,
+    {"bar2", "bar1", 0, Bar, 3, 1,
      {M().rot(-90, 90, 2).x(108, 216, 2.7f).pivotAt(LeftCenter)}},
-    {"bar3", "bar2", 0, kPlants, 205, 3, 0, {M().rot(45, 135, 2).x(54).pivotAt(BottomCenter)}},
+    {"bar3", "bar2", 0, Bar, 3, 0, {M().rot(45, 135, 2).x(54).pivotAt(BottomCenter)}},
 };
 
 // clang-format on

@@ -50,8 +50,8 @@ Puppet buildPuppet(std::initializer_list<std::span<const PuppetRow>> tables, uin
             }
 
             assert((!parent || row.slot < parent->childCount) && "puppet row slot out of range");
-            Puppet node = block.place({row.records.at, row.records.count}, phase, row.sheet,
-                                      row.sprite, row.z, row.kids, parent);
+            Puppet node = block.place({row.records.at, row.records.count}, phase, row.sprite.sheet,
+                                      row.sprite.index, row.z, row.kids, parent);
             SpriteNode* raw = node.get();
             if (parent) {
                 parent->children[row.slot] = std::move(node);

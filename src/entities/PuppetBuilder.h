@@ -1,9 +1,10 @@
 // Puppets as data: one constant row per node, and the one builder that turns rows into nodes.
 //
 // A row reads like a line of a puppet table:
-//   {"stem", "root", 0, SheetId::Plants, 141, 10, 1, {M().rot(-18, 18, 1.8f).sx(0.65f)...}}
+//   {"stem", "root", 0, PlantSprite::ShooterStem, 10, 1, {M().rot(-18, 18, 1.8f).sx(0.65f)...}}
 // node, parent (a node built earlier, by name; "" for the first row), slot in the parent,
-// sheet, sprite, z, kids, and one motion record per sequence.
+// sprite (its name gives the sheet; kNoSprite for a root), z, kids, and one motion record per
+// sequence.
 #pragma once
 
 #include "entities/SpriteNode.h"
@@ -77,12 +78,14 @@ struct Records {
     }
 };
 
+// A root's sprite: it draws nothing.
+inline constexpr SheetSprite kNoSprite{};
+
 struct PuppetRow {
     std::string_view node;
     std::string_view parent; // "" for the first row of a table
     uint8_t slot = 0;
-    SheetId sheet = SheetId::Background;
-    uint16_t sprite = 0;
+    SheetSprite sprite;
     uint32_t z = 0;
     uint8_t kids = 0;
     Records records;

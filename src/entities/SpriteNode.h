@@ -3,6 +3,7 @@
 
 #include "media/Assets.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -73,6 +74,11 @@ class SpriteNode {
     void placeQuads(std::vector<PlacedQuad>& out) const;
     float combinedX() const;
     float combinedY() const;
+    // Shows another sprite of the node's own sheet (ZombieSprite::Hidden hides the node).
+    void setSprite(SheetSprite s) {
+        assert(s.sheet == sheet && "a node shows sprites of its own sheet only");
+        sprite = s.index;
+    }
 
     // The node reached by taking child slots in order from this node.
     SpriteNode* child(uint8_t slot) const { return children[slot].get(); }

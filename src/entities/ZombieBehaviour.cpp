@@ -23,7 +23,7 @@ bool isType(const Zombie& z, ZombieType t) {
 }
 
 void hide(SpriteNode* node) {
-    node->sprite = kHiddenSprite;
+    node->setSprite(ZombieSprite::Hidden);
 }
 
 void play(SoundId id, uint8_t volume, bool force) {
@@ -88,17 +88,18 @@ void startEating(Zombie& z) {
 }
 
 // The upper arm keeps a stump sprite; forearm and hand come off as an effect.
-void dropArm(Zombie& z, std::initializer_list<uint8_t> upperArm, uint16_t stump, EffectKind kind) {
+void dropArm(Zombie& z, std::initializer_list<uint8_t> upperArm, ZombieSprite stump,
+             EffectKind kind) {
     play(SoundId::LimbsPop, 25, false);
     SpriteNode* upper = z.puppet->at(upperArm);
-    upper->sprite = stump;
+    upper->setSprite(stump);
     hide(upper->child(0));
     hide(upper->child(0)->child(0));
     spawn(z, kind);
 }
 
 void dropBodyArm(Zombie& z) {
-    dropArm(z, {0, 0, 4}, 133, EffectKind::ArmDrop);
+    dropArm(z, {0, 0, 4}, ZombieSprite::NearUpperArmStump, EffectKind::ArmDrop);
 }
 
 // The Screendoor's door comes off and both door arms are rebuilt as bare arms.
@@ -121,10 +122,10 @@ void loseNewspaper(Zombie& z) {
     SpriteNode* paperback = z.puppet->at({0, 1, 0, 0, 0});
     hide(paperback);
     hide(paperback->child(1));
-    paperback->child(0)->sprite = 188;
-    z.puppet->at({0, 1, 1, 0, 0})->sprite = 189;
+    paperback->child(0)->setSprite(ZombieSprite::ScrapInFarHand);
+    z.puppet->at({0, 1, 1, 0, 0})->setSprite(ZombieSprite::ScrapStrip);
     SpriteNode* head = z.puppet->at({0, 1, 2});
-    head->sprite = 199;
+    head->setSprite(ZombieSprite::NewspaperHeadAngry);
     hide(head->child(2));
     hide(head->child(3));
     spawn(z, EffectKind::NewspaperDrop);
@@ -448,7 +449,7 @@ void Zombie::onDamageThreshold(uint16_t value) {
     case ZombieType::Flag:
         if (value == 5) {
             dropBodyArm(*this);
-            puppet->at({0, 0, 3, 0, 0, 0})->sprite = 61;
+            puppet->at({0, 0, 3, 0, 0, 0})->setSprite(ZombieSprite::FlagTorn);
         }
         break;
     case ZombieType::Conehead:
@@ -456,9 +457,9 @@ void Zombie::onDamageThreshold(uint16_t value) {
         const bool cone = isType(*this, ZombieType::Conehead);
         SpriteNode* hat = puppet->at({0, 0, 2, 2});
         if (value == (cone ? 21 : 46)) {
-            hat->sprite = cone ? 4 : 1;
+            hat->setSprite(cone ? ZombieSprite::ConeCracked : ZombieSprite::BucketDented);
         } else if (value == (cone ? 15 : 28)) {
-            hat->sprite = cone ? 5 : 2;
+            hat->setSprite(cone ? ZombieSprite::ConeBroken : ZombieSprite::BucketBattered);
         } else if (value == 10) {
             hide(hat);
             spawn(*this, cone ? EffectKind::ConeDrop : EffectKind::BucketDrop);
@@ -469,24 +470,27 @@ void Zombie::onDamageThreshold(uint16_t value) {
         break;
     }
     case ZombieType::Polevault:
-        if (value == 8) dropArm(*this, {0, 0, 0, 2}, 174, EffectKind::PolevaultArmDrop);
+        if (value == 8)
+            dropArm(*this, {0, 0, 0, 2}, ZombieSprite::PolevaultNearUpperArmStump,
+                    EffectKind::PolevaultArmDrop);
         break;
     case ZombieType::Newspaper:
         if (value == 13) {
-            puppet->at({0, 1, 0, 0, 0, 1})->sprite = 201;
+            puppet->at({0, 1, 0, 0, 0, 1})->setSprite(ZombieSprite::NewspaperTorn);
         } else if (value == 10) {
-            puppet->at({0, 1, 0, 0, 0, 1})->sprite = 202;
+            puppet->at({0, 1, 0, 0, 0, 1})->setSprite(ZombieSprite::NewspaperShredded);
         } else if (value == 8) {
             loseNewspaper(*this);
         } else if (value == 4) {
-            dropArm(*this, {0, 1, 1}, 193, EffectKind::NewspaperArmDrop);
+            dropArm(*this, {0, 1, 1}, ZombieSprite::NewspaperNearUpperArmStump,
+                    EffectKind::NewspaperArmDrop);
         }
         break;
     case ZombieType::Screendoor:
         if (value == 46) {
-            puppet->at({0, 0, 4, 0})->sprite = 182;
+            puppet->at({0, 0, 4, 0})->setSprite(ZombieSprite::ScreenDoorTorn);
         } else if (value == 28) {
-            puppet->at({0, 0, 4, 0})->sprite = 183;
+            puppet->at({0, 0, 4, 0})->setSprite(ZombieSprite::ScreenDoorWrecked);
         } else if (value == 10) {
             dropDoor(*this);
         } else if (value == 5) {
@@ -495,18 +499,20 @@ void Zombie::onDamageThreshold(uint16_t value) {
         break;
     case ZombieType::Football:
         if (value == 56) {
-            puppet->at({0, 2, 1, 0})->sprite = 66;
+            puppet->at({0, 2, 1, 0})->setSprite(ZombieSprite::HelmetCracked);
         } else if (value == 33) {
-            puppet->at({0, 2, 1, 0})->sprite = 67;
+            puppet->at({0, 2, 1, 0})->setSprite(ZombieSprite::HelmetBroken);
         } else if (value == 10) {
             hide(puppet->at({0, 2, 1, 0}));
             spawn(*this, EffectKind::HelmetDrop);
         } else if (value == 5) {
-            dropArm(*this, {0, 2, 0}, 73, EffectKind::FootballArmDrop);
+            dropArm(*this, {0, 2, 0}, ZombieSprite::FootballFarUpperArmStump,
+                    EffectKind::FootballArmDrop);
         }
         break;
     case ZombieType::Yeti:
-        if (value == 23) dropArm(*this, {0, 2}, 149, EffectKind::YetiArmDrop);
+        if (value == 23)
+            dropArm(*this, {0, 2}, ZombieSprite::YetiNearUpperArmStump, EffectKind::YetiArmDrop);
         break;
     default: // Dancing loses nothing
         break;

@@ -15,15 +15,12 @@
 
 namespace {
 
-constexpr SheetId kNone = SheetId::Background;
-constexpr SheetId kZ = SheetId::Zombies;
-constexpr SheetId kP = SheetId::Plants;
 constexpr PivotMode kTopRight = PivotMode::TopRight;
 constexpr PivotMode kBottomCenter = PivotMode::BottomCenter;
 
 // clang-format off
 
-constexpr PuppetRow kBareRoot[] = {{"root", "", 0, kNone, 0, 0, 0, {kStill}}};
+constexpr PuppetRow kBareRoot[] = {{"root", "", 0, kNoSprite, 0, 0, {kStill}}};
 
 // ---- Splats: a core and five flecks that grow together over the splat's 10 updates --------
 
@@ -31,54 +28,51 @@ constexpr M grow(float x, float y) {
     return M().sx(1, 1.25f, 0.025f).x(x).sy(1, 1.25f, 0.025f).y(y);
 }
 
-constexpr uint16_t kPeaCore = 218;
-constexpr uint16_t kSnowCore = 225;
-
 constexpr PuppetRow kPeaSplat[] = {
-    {"root", "", 0, kNone, 0, 0, 6, {kStill}},
-    {"core", "root", 0, kP, kPeaCore, 0, 0, {grow(0, 0)}},
-    {"fleck1", "root", 1, kP, 215, 0, 0, {grow(25, 25)}},
-    {"fleck2", "root", 2, kP, 216, 0, 0, {grow(0, 25)}},
-    {"fleck3", "root", 3, kP, 217, 0, 0, {grow(-10, 25)}},
-    {"fleck4", "root", 4, kP, 216, 0, 0, {grow(25, -10)}},
-    {"fleck5", "root", 5, kP, 215, 0, 0, {grow(-10, -10)}},
+    {"root", "", 0, kNoSprite, 0, 6, {kStill}},
+    {"core", "root", 0, PlantSprite::PeaSplat1, 0, 0, {grow(0, 0)}},
+    {"fleck1", "root", 1, PlantSprite::PeaSplatFleck1, 0, 0, {grow(25, 25)}},
+    {"fleck2", "root", 2, PlantSprite::PeaSplatFleck2, 0, 0, {grow(0, 25)}},
+    {"fleck3", "root", 3, PlantSprite::PeaSplatFleck3, 0, 0, {grow(-10, 25)}},
+    {"fleck4", "root", 4, PlantSprite::PeaSplatFleck2, 0, 0, {grow(25, -10)}},
+    {"fleck5", "root", 5, PlantSprite::PeaSplatFleck1, 0, 0, {grow(-10, -10)}},
 };
 constexpr PuppetRow kSnowPeaSplat[] = {
-    {"root", "", 0, kNone, 0, 0, 6, {kStill}},
-    {"core", "root", 0, kP, kSnowCore, 0, 0, {grow(0, 0)}},
-    {"fleck1", "root", 1, kP, 222, 0, 0, {grow(25, 25)}},
-    {"fleck2", "root", 2, kP, 223, 0, 0, {grow(0, 25)}},
-    {"fleck3", "root", 3, kP, 224, 0, 0, {grow(-10, 25)}},
-    {"fleck4", "root", 4, kP, 223, 0, 0, {grow(25, -10)}},
-    {"fleck5", "root", 5, kP, 222, 0, 0, {grow(-10, -10)}},
+    {"root", "", 0, kNoSprite, 0, 6, {kStill}},
+    {"core", "root", 0, PlantSprite::SnowSplat1, 0, 0, {grow(0, 0)}},
+    {"fleck1", "root", 1, PlantSprite::SnowSplatFleck1, 0, 0, {grow(25, 25)}},
+    {"fleck2", "root", 2, PlantSprite::SnowSplatFleck2, 0, 0, {grow(0, 25)}},
+    {"fleck3", "root", 3, PlantSprite::SnowSplatFleck3, 0, 0, {grow(-10, 25)}},
+    {"fleck4", "root", 4, PlantSprite::SnowSplatFleck2, 0, 0, {grow(25, -10)}},
+    {"fleck5", "root", 5, PlantSprite::SnowSplatFleck1, 0, 0, {grow(-10, -10)}},
 };
 
 // ---- Arms: a forearm that drops straight down with its hand, over 20 updates ---------------
 
 constexpr PuppetRow kArm[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"arm", "root", 0, kZ, 130, 0, 1, {M().x(0).y(0, -40, -2)}},
-    {"hand", "arm", 0, kZ, 128, 1, 0, {M().x(-4).y(-22)}},
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"arm", "root", 0, ZombieSprite::NearForearm, 0, 1, {M().x(0).y(0, -40, -2)}},
+    {"hand", "arm", 0, ZombieSprite::NearHand, 1, 0, {M().x(-4).y(-22)}},
 };
 constexpr PuppetRow kFootballArm[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"arm", "root", 0, kZ, 71, 0, 1, {M().x(-20).y(0, -40, -2)}},
-    {"hand", "arm", 0, kZ, 70, 1, 0, {M().x(-29).y(-1)}},
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"arm", "root", 0, ZombieSprite::FootballFarForearm, 0, 1, {M().x(-20).y(0, -40, -2)}},
+    {"hand", "arm", 0, ZombieSprite::FootballFarHand, 1, 0, {M().x(-29).y(-1)}},
 };
 constexpr PuppetRow kNewspaperArm[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"arm", "root", 0, kZ, 191, 0, 1, {M().x(0).y(0, -36, -1.8f)}},
-    {"hand", "arm", 0, kZ, 189, 0, 0, {M().x(-70).y(-18)}},
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"arm", "root", 0, ZombieSprite::NewspaperNearForearm, 0, 1, {M().x(0).y(0, -36, -1.8f)}},
+    {"hand", "arm", 0, ZombieSprite::ScrapStrip, 0, 0, {M().x(-70).y(-18)}},
 };
 constexpr PuppetRow kPolevaultArm[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"arm", "root", 0, kZ, 172, 0, 1, {M().x(0).y(0, -36, -1.8f)}},
-    {"hand", "arm", 0, kZ, 128, 1, 0, {M().x(-4).y(-22)}},
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"arm", "root", 0, ZombieSprite::PolevaultNearForearm, 0, 1, {M().x(0).y(0, -36, -1.8f)}},
+    {"hand", "arm", 0, ZombieSprite::NearHand, 1, 0, {M().x(-4).y(-22)}},
 };
 constexpr PuppetRow kYetiArm[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"arm", "root", 0, kZ, 147, 0, 1, {M().x(0).y(0, -40, -2)}},
-    {"hand", "arm", 0, kZ, 146, 1, 0, {M().y(-17)}},
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"arm", "root", 0, ZombieSprite::YetiNearForearm, 0, 1, {M().x(0).y(0, -40, -2)}},
+    {"hand", "arm", 0, ZombieSprite::YetiNearHand, 1, 0, {M().y(-17)}},
 };
 
 // ---- Armour, newspaper, screen door and the rage mark: one piece, 30 updates -------------
@@ -86,28 +80,28 @@ constexpr PuppetRow kYetiArm[] = {
 constexpr M kTumble = M().rot(0, -90, -3).x(20, 101, 2.7f).y(0, -81, -2.7f).pivotAt(kBottomCenter);
 
 constexpr PuppetRow kConePiece[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"piece", "root", 0, kZ, 5, 0, 0, {kTumble}},
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"piece", "root", 0, ZombieSprite::ConeBroken, 0, 0, {kTumble}},
 };
 constexpr PuppetRow kBucketPiece[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"piece", "root", 0, kZ, 2, 0, 0, {kTumble}},
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"piece", "root", 0, ZombieSprite::BucketBattered, 0, 0, {kTumble}},
 };
 constexpr PuppetRow kHelmetPiece[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"piece", "root", 0, kZ, 67, 0, 0, {kTumble}},
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"piece", "root", 0, ZombieSprite::HelmetBroken, 0, 0, {kTumble}},
 };
 constexpr PuppetRow kDroppedPaper[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"paper", "root", 0, kZ, 202, 0, 0, {M().rot(0, -90, -3).x(0).y(0).pivotAt(kBottomCenter)}},
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"paper", "root", 0, ZombieSprite::NewspaperShredded, 0, 0, {M().rot(0, -90, -3).x(0).y(0).pivotAt(kBottomCenter)}},
 };
 constexpr PuppetRow kDroppedDoor[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"door", "root", 0, kZ, 183, 0, 0, {M().rot(0, 90, 3).x(0).y(0).pivotAt(kBottomCenter)}},
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"door", "root", 0, ZombieSprite::ScreenDoorWrecked, 0, 0, {M().rot(0, 90, 3).x(0).y(0).pivotAt(kBottomCenter)}},
 };
 constexpr PuppetRow kRageMark[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"rage", "root", 0, kZ, 208, 0, 0, {M().x(50).y(50)}},
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"rage", "root", 0, ZombieSprite::RageMark, 0, 0, {M().x(50).y(50)}},
 };
 
 // ---- Heads: an arc with a turn over for 30 updates (s0), then a roll for 10 (s1) ---------
@@ -116,37 +110,37 @@ constexpr M kHeadFall = M().rot(0, -180, -6).x(20, 80, 2).y(0, -120, -4);
 constexpr M kHeadRoll = M().rot(-180, -240, -6).x(80, 100, 2).y(-120);
 
 constexpr PuppetRow kHead[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"head", "root", 0, kZ, 108, 0, 2, {kHeadFall, kHeadRoll}},
-    {"top", "head", 0, kZ, 89, 0, 0, {M().rot(-2, 3, 0.25f).x(-5).y(20)}},
-    {"jaw", "head", 1, kZ, 123, 0, 0,
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"head", "root", 0, ZombieSprite::Head, 0, 2, {kHeadFall, kHeadRoll}},
+    {"top", "head", 0, ZombieSprite::SkullTop, 0, 0, {M().rot(-2, 3, 0.25f).x(-5).y(20)}},
+    {"jaw", "head", 1, ZombieSprite::Jaw, 0, 0,
      {M().rot(4, -12, -0.2f).x(10.2f).y(-9.5f).pivotAt(kTopRight)}},
 };
 constexpr PuppetRow kPolevaultHead[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"head", "root", 0, kZ, 108, 0, 2, {kHeadFall, kHeadRoll}},
-    {"top", "head", 0, kZ, 164, 0, 0, {M().rot(-2).x(-7).y(14, 12, -0.05f)}},
-    {"jaw", "head", 1, kZ, 123, 0, 0,
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"head", "root", 0, ZombieSprite::Head, 0, 2, {kHeadFall, kHeadRoll}},
+    {"top", "head", 0, ZombieSprite::PolevaultHeadband, 0, 0, {M().rot(-2).x(-7).y(14, 12, -0.05f)}},
+    {"jaw", "head", 1, ZombieSprite::Jaw, 0, 0,
      {M().rot(4, -12, -0.2f).x(10.2f).y(-9.5f).pivotAt(kTopRight),
       M().rot(4, -12, -0.2f).x(10.2f).y(-9.5f).pivotAt(kTopRight),
       M().rot(4, -12, -1).x(10.2f).y(-9.5f).pivotAt(kTopRight)}},
 };
 constexpr PuppetRow kFootballHead[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"head", "root", 0, kZ, 64, 0, 1, {kHeadFall, kHeadRoll}},
-    {"jaw", "head", 0, kZ, 123, 0, 0, {M().rot(4, -12, -0.2f).x(7.2f).y(-7.5f).pivotAt(kTopRight)}},
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"head", "root", 0, ZombieSprite::FootballHead, 0, 1, {kHeadFall, kHeadRoll}},
+    {"jaw", "head", 0, ZombieSprite::Jaw, 0, 0, {M().rot(4, -12, -0.2f).x(7.2f).y(-7.5f).pivotAt(kTopRight)}},
 };
 constexpr PuppetRow kNewspaperHead[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"head", "root", 0, kZ, 199, 0, 3, {kHeadFall, kHeadRoll}},
-    {"top", "head", 0, kZ, 186, 0, 0, {M().x(4).y(30)}},
-    {"jaw", "head", 1, kZ, 123, 0, 0, {M().x(10).y(-9)}},
-    {"face", "head", 2, kZ, 185, 0, 0, {M().x(-1).y(5)}},
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"head", "root", 0, ZombieSprite::NewspaperHeadAngry, 0, 3, {kHeadFall, kHeadRoll}},
+    {"top", "head", 0, ZombieSprite::BaldTop, 0, 0, {M().x(4).y(30)}},
+    {"jaw", "head", 1, ZombieSprite::Jaw, 0, 0, {M().x(10).y(-9)}},
+    {"face", "head", 2, ZombieSprite::Glasses, 0, 0, {M().x(-1).y(5)}},
 };
 constexpr PuppetRow kYetiHead[] = {
-    {"root", "", 0, kNone, 0, 0, 1, {kStill}},
-    {"head", "root", 0, kZ, 138, 0, 1, {kHeadFall, kHeadRoll}},
-    {"jaw", "head", 0, kZ, 145, 0, 0, {M().x(20).y(-10, -13, -0.12f)}},
+    {"root", "", 0, kNoSprite, 0, 1, {kStill}},
+    {"head", "root", 0, ZombieSprite::YetiHead, 0, 1, {kHeadFall, kHeadRoll}},
+    {"jaw", "head", 0, ZombieSprite::YetiJaw, 0, 0, {M().x(20).y(-10, -13, -0.12f)}},
 };
 
 // clang-format on
@@ -199,7 +193,8 @@ Puppet buildSplat(Effect& effect, bool snow) {
     std::array<PuppetRow, 7> rows;
     const std::span<const PuppetRow> table = snow ? kSnowPeaSplat : kPeaSplat;
     std::copy(table.begin(), table.end(), rows.begin());
-    rows[1].sprite = static_cast<uint16_t>(rows[1].sprite + variant);
+    // The core shows the variant's sprite of its run of four.
+    rows[1].sprite = (snow ? PlantSprite::SnowSplat1 : PlantSprite::PeaSplat1) + variant;
     Puppet puppet = buildPuppet(rows, 0);
     variant = static_cast<uint8_t>((variant + 1) % 4);
     return puppet;

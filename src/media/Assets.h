@@ -74,6 +74,17 @@ enum class SheetId : uint8_t {
 };
 constexpr int kSheetCount = 10;
 
+// A sprite of one of the character sheets, by name, with the sheet the name belongs to.
+// Converts from either sheet's names; the default is no sprite at all (a puppet's root).
+struct SheetSprite {
+    SheetId sheet = SheetId::Background;
+    uint16_t index = 0;
+
+    constexpr SheetSprite() = default;
+    constexpr SheetSprite(PlantSprite s) : sheet(SheetId::Plants), index(spriteIndex(s)) {}
+    constexpr SheetSprite(ZombieSprite s) : sheet(SheetId::Zombies), index(spriteIndex(s)) {}
+};
+
 // One sprite's rectangle in its sheet image; y grows downward.
 struct SpriteRect {
     uint16_t x0, y0, x1, y1;

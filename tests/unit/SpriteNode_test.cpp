@@ -234,14 +234,14 @@ TEST(SpriteNode, DeepTreesAreReleasedWithTheirRootAndPartsCanBeReplaced) {
 
 TEST(PuppetBuilder, BuildsTablesAsOneSequenceIntoTheirSlots) {
     static constexpr PuppetRow kBody[] = {
-        {"root", "", 0, SheetId::Background, 0, 0, 2, {kStill}},
-        {"stem", "root", 1, SheetId::Plants, 141, 10, 1, {M().x(4)}},
+        {"root", "", 0, kNoSprite, 0, 2, {kStill}},
+        {"stem", "root", 1, PlantSprite::ShooterStem, 10, 1, {M().x(4)}},
     };
     static constexpr PuppetRow kHead[] = {
-        {"head", "stem", 0, SheetId::Plants, 131, 3, 0, {M().y(6), M().y(6), M().y(9)}},
+        {"head", "stem", 0, PlantSprite::PeaHead, 3, 0, {M().y(6), M().y(6), M().y(9)}},
     };
     static constexpr PuppetRow kShadow[] = {
-        {"shadow", "root", 0, SheetId::Zombies, 151, 13, 0, {M().rot(-18, 18, 1.8f)}},
+        {"shadow", "root", 0, ZombieSprite::YetiNearShin, 13, 0, {M().rot(-18, 18, 1.8f)}},
     };
     const Puppet p = buildPuppet({kBody, kHead, kShadow}, 100);
     ASSERT_TRUE(p);
@@ -260,8 +260,8 @@ TEST(PuppetBuilder, BuildsTablesAsOneSequenceIntoTheirSlots) {
 
     // Attaching: the first row goes into a slot of an existing node.
     static constexpr PuppetRow kPart[] = {
-        {"part", "", 1, SheetId::Plants, 77, 2, 1, {kStill}},
-        {"tip", "part", 0, SheetId::Plants, 78, 2, 0, {kStill}},
+        {"part", "", 1, PlantSprite::ChomperBackLeaf2, 2, 1, {kStill}},
+        {"tip", "part", 0, PlantSprite::ChomperNeckLeaf2, 2, 0, {kStill}},
     };
     Puppet host = buildPuppet({kBody}, 0);
     EXPECT_FALSE(buildPuppet({kPart}, 0, host.get()));
@@ -333,29 +333,26 @@ TEST(SpriteNode, DrawPlacesEveryQuadAsTheMatrixStackWould) {
     // The root's own offset, turn and scale never reach its children; a parent's scale sizes
     // only its own quad; mirrored quads, every pivot and an empty slot.
     static constexpr PuppetRow kRows[] = {
-        {"root", "", 0, SheetId::Background, 0, 0, 3, {M().x(50).rot(20).sx(3)}},
+        {"root", "", 0, kNoSprite, 0, 3, {M().x(50).rot(20).sx(3)}},
         {"arm",
          "root",
          0,
-         SheetId::Plants,
-         141,
+         PlantSprite::ShooterStem,
          10,
          2,
          {M().x(12.5f).y(-7).rot(30).sx(2).sy(-0.5f).pivotAt(PivotMode::TopRight)}},
         {"hand",
          "arm",
          0,
-         SheetId::Plants,
-         131,
+         PlantSprite::PeaHead,
          4,
          1,
          {M().x(-3).y(9).rot(-45).pivotAt(PivotMode::BottomCenter)}},
-        {"tip", "hand", 0, SheetId::Plants, 247, 2, 0, {M().rot(-130).sx(-1).y(4)}},
+        {"tip", "hand", 0, PlantSprite::PortalSwirl, 2, 0, {M().rot(-130).sx(-1).y(4)}},
         {"leg",
          "root",
          2,
-         SheetId::Plants,
-         205,
+         PlantSprite::Bar,
          60003,
          0,
          {M().x(-200).rot(90).pivotAt(PivotMode::LeftCenter)}},
@@ -387,11 +384,11 @@ TEST(SpriteNode, DrawPlacesEveryQuadAsTheMatrixStackWould) {
 // still use, and that the storage goes with the last of them.
 TEST(PuppetBuilder, NodesOfOneBuildMayBeReleasedInAnyOrder) {
     static constexpr PuppetRow kRows[] = {
-        {"root", "", 0, SheetId::Background, 0, 0, 3, {kStill}},
-        {"arm", "root", 0, SheetId::Zombies, 10, 1, 1, {kStill, M().rot(0, 8, 2), kStill}},
-        {"hand", "arm", 0, SheetId::Zombies, 11, 1, 0, {M().x(0, 10, 1)}},
-        {"leg", "root", 1, SheetId::Zombies, 12, 1, 0, {M().y(3)}},
-        {"head", "root", 2, SheetId::Zombies, 13, 1, 2, {kStill}},
+        {"root", "", 0, kNoSprite, 0, 3, {kStill}},
+        {"arm", "root", 0, ZombieSprite::Bucket, 1, 1, {kStill, M().rot(0, 8, 2), kStill}},
+        {"hand", "arm", 0, ZombieSprite::BucketDented, 1, 0, {M().x(0, 10, 1)}},
+        {"leg", "root", 1, ZombieSprite::BucketBattered, 1, 0, {M().y(3)}},
+        {"head", "root", 2, ZombieSprite::Cone, 1, 2, {kStill}},
     };
     Puppet p = buildPuppet(kRows, 0);
     p->children[1] = node(M().y(5), 0, 0, p.get()); // replaced

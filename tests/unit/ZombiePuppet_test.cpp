@@ -395,7 +395,7 @@ TEST(ZombiePuppet, RebuiltScreendoorArmsAreTheCommonBodyArms) {
     for (const auto& [rows, slot] : {std::pair{near, 4}, std::pair{far, 3}}) {
         const SpriteNode* expected = plain->at({0, 0, static_cast<uint8_t>(slot)});
         for (const PuppetRow& row : rows) {
-            EXPECT_EQ(row.sprite, expected->sprite);
+            EXPECT_EQ(row.sprite.index, expected->sprite);
             EXPECT_EQ(row.z, expected->z);
             EXPECT_EQ(row.kids, expected->childCount);
             ASSERT_EQ(row.records.count, expected->motions.size());

@@ -256,8 +256,8 @@ class Gallery {
                     const std::function<void()>& hideSource,
                     const std::function<void()>& showSource);
 
-    static constexpr uint16_t kPlantShadow = 151;
-    static constexpr uint16_t kZombieShadow = 158;
+    static constexpr uint16_t kPlantShadow = spriteIndex(PlantSprite::Shadow);
+    static constexpr uint16_t kZombieShadow = spriteIndex(ZombieSprite::Shadow);
 
     std::string out;
     Canvas canvas;
