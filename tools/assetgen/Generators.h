@@ -7,10 +7,3 @@
 bool generateSheets(const std::filesystem::path& out);
 bool generateSounds(const std::filesystem::path& out);
 bool generateMusic(const std::filesystem::path& out);
-
-class Sheet;
-
-// The two creature sheets (both kCreatureSheetWidth x kCreatureSheetHeight): every sprite of
-// kPlantSpriteRects / kZombieSpriteRects drawn inside its rectangle.
-bool drawPlantSheet(Sheet& sheet);
-bool drawZombieSheet(Sheet& sheet);

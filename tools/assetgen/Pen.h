@@ -169,6 +169,27 @@ template <class Self, class Look> struct PenBase {
     Self& self() { return static_cast<Self&>(*this); }
 };
 
+// One row of a sheet's painter table: a sprite and the painter that draws its picture.
+template <class Sprite, class Pen> struct SpritePainter {
+    Sprite sprite;
+    void (*paint)(Pen&);
+};
+
+// Whether a painter table names its sprites in increasing order, so none of them twice.
+template <class Row, std::size_t N> constexpr bool inSpriteOrder(const Row (&rows)[N]) {
+    for (std::size_t i = 1; i < N; ++i)
+        if (!(rows[i - 1].sprite < rows[i].sprite)) return false;
+    return true;
+}
+
+// The painter of `sprite` in a painter table, or null when the sprite has no picture.
+template <class Row, std::size_t N, class Sprite>
+auto painterOf(const Row (&rows)[N], Sprite sprite) -> decltype(rows[0].paint) {
+    for (const Row& row : rows)
+        if (row.sprite == sprite) return row.paint;
+    return nullptr;
+}
+
 // Paints one sprite into its rectangle `r` of the sheet, in a y-up frame whose origin is the
 // rectangle's lower-left corner, one unit per pixel. Returns false, drawing nothing, for no
 // painter or an empty rectangle.

@@ -2,11 +2,12 @@
 // planting marker and portal swirl, drawn with cairo as clean cartoon shapes with dark
 // outlines and soft shading.
 //
-// Each painter draws one sprite into its rectangle of kPlantSpriteRects in a y-up frame whose
+// Each painter draws one sprite into its rectangle of the Plants sheet in a y-up frame whose
 // origin is the rectangle's lower-left corner, one unit per pixel: the frame of the puppet
 // offsets before scaling, so a joint placed here lines up with the child offsets of the plant
 // trees once both are scaled alike. The trees face +x: faces, muzzles and mouths point right.
-#include "Generators.h"
+#include "PlantArt.h"
+
 #include "Pen.h"
 #include "Sheet.h"
 #include "ZombieArt.h"
@@ -158,11 +159,11 @@ std::vector<P> lump(double cx, double cy, double rx, double ry, int n, double ro
 // ---- Shooters ---------------------------------------------------------------------------
 
 // The stalk pieces: a plain tapering stem, light side to the left.
-void stem141(Pen& p) {
+void shooterStem(Pen& p) {
     p.limb({6, 4.5}, {6, 63}, 4.2, 3.4).fill(kStem);
     p.line({{4.6, 8}, {4.8, 58}}, 1.2, scaled(kStem, 1.3));
 }
-void neck142(Pen& p) {
+void shooterNeck(Pen& p) {
     p.limb({6, 3.5}, {6, 33}, 4.2, 4.0).fill(kStem);
     p.line({{4.6, 7}, {4.8, 30}}, 1.2, scaled(kStem, 1.3));
 }
@@ -177,24 +178,24 @@ void leafPair(Pen& p, P mid, P leftEnd, P rightEnd, double width, Rgb c, double 
            1.0, kVein);
 }
 
-void backLeaves122(Pen& p) {
+void shooterBackLeaves(Pen& p) {
     leafPair(p, {21, 4}, {3, 10}, {39.5, 12.5}, 10, kLeafBack, kLine);
 }
-void backTipLeft123(Pen& p) {
+void backLeafTipLeft(Pen& p) {
     p.blade({18, 4}, {1.5, 9.5}, 6.5, -0.15).fill(kLeafBack);
 }
-void backTipRight124(Pen& p) {
+void backLeafTipRight(Pen& p) {
     p.blade({0.8, 3}, {18.5, 9.5}, 6.5, 0.15).fill(kLeafBack);
 }
 // The front pair meets at the foot of the stem (x 32, y 20 here).
-void frontLeaves128(Pen& p) {
+void shooterFrontLeaves(Pen& p) {
     leafPair(p, {32, 17}, {3, 7}, {61, 13}, 12, kLeaf, kLine);
     p.ellipse(32, 18, 5, 4).fill(kStem);
 }
-void frontTipLeft129(Pen& p) {
+void frontLeafTipLeft(Pen& p) {
     p.blade({20, 8}, {1.5, 4}, 7.5, 0.12).fill(kLeaf);
 }
-void frontTipRight130(Pen& p) {
+void frontLeafTipRight(Pen& p) {
     p.blade({2, 5}, {20.5, 10}, 7.5, 0.12).fill(kLeaf);
 }
 
@@ -230,7 +231,7 @@ void shooterHead(Pen& p, Rgb skin, Rgb ink, double snoutY, double eyeY, bool ang
     eyeRight(p, 37, eyeY, 6.5, 8.5, skin, angry);
 }
 
-void peaHead131(Pen& p) {
+void peaHead(Pen& p) {
     shooterHead(p, kPeaSkin, kInk, 27.7, 39, false);
 }
 
@@ -244,17 +245,17 @@ void tubeMuzzle(Pen& p, double cy, double r, double rimX, Rgb skin, Rgb ink) {
     p.line({{4, cy + r * 0.55}, {rimX - 4, cy + r * 0.55}}, 2.2, scaled(skin, 1.3));
 }
 
-void peaMuzzle138(Pen& p) {
+void peaMuzzle(Pen& p) {
     tubeMuzzle(p, 17, 10, 24, kPeaSkin, kInk);
 }
 
-void peaTuft140(Pen& p) {
+void peashooterTuft(Pen& p) {
     p.blade({21, 6}, {1.5, 11}, 7.5, 0.15).fill(kLeaf);
     p.line({{19, 6.5}, {9, 8.5}}, 1.0, kVein);
 }
 
 // Repeater: an angry leafy brow across the top of the head and a mane of leaves behind.
-void repeaterCrest127(Pen& p) {
+void repeaterCrest(Pen& p) {
     p.smooth({{1.5, 10.5}, {8, 12.5}, {16, 9}, {24.5, 3}, {23, 1.5}, {14, 4}, {4, 6.5}})
         .fill(kLeafBack, kLine1);
     p.blade({6, 9.5}, {3, 13}, 3, 0.2).fill(kLeaf, 1.0);
@@ -264,49 +265,49 @@ void maneLeaf(Pen& p, double bend, Rgb c) {
     p.blade({23, 6}, {1.5, 6.5}, 8, bend).fill(c);
     p.line({{21, 6}, {8, 6.4}}, 1.0, kVein);
 }
-void repTuft132(Pen& p) {
+void repeaterTuft2(Pen& p) {
     p.blade({23, 6}, {2, 10}, 8, 0.05).fill(kLeaf);
     p.line({{21, 6}, {8, 8}}, 1.0, kVein);
 }
-void repTuft133(Pen& p) {
+void repeaterTuft3(Pen& p) {
     maneLeaf(p, -0.10, kLeaf);
 }
-void repTuft134(Pen& p) {
+void repeaterTuft1(Pen& p) {
     maneLeaf(p, 0.10, kLeafBack);
 }
-void repTuft135(Pen& p) {
+void repeaterTuft4(Pen& p) {
     maneLeaf(p, -0.12, kLeafBack);
 }
-void repTip136(Pen& p) {
+void repeaterTuft4Tip(Pen& p) {
     p.blade({13, 3}, {1.5, 8}, 5, 0.15).fill(kLeafBack);
 }
-void repTip137(Pen& p) {
+void repeaterTuft2Tip(Pen& p) {
     p.blade({13, 1.5}, {1.5, 8}, 6, 0.15).fill(kLeaf);
 }
 
 // Gatling: a darker head, a wide muzzle with a banded mouth, four barrels and a helmet.
-void gatHead101(Pen& p) {
+void gatlingHead(Pen& p) {
     shooterHead(p, kGatSkin, kInk, 35.8, 33, true);
 }
-void gatMuzzle103(Pen& p) {
+void gatlingMuzzle(Pen& p) {
     p.rect(-2, 25 - 15, 26, 30).shade(kGatSkin);
     p.line({{-2, 40}, {24, 40}}, kLine);
     p.line({{-2, 10}, {24, 10}}, kLine);
     p.ellipse(24, 25, 4, 15).flat(kHole);
 }
-void gatBand104(Pen& p) {
+void gatlingMuzzleBand(Pen& p) {
     p.ellipse(23, 25, 6, 20).fill(kBand, kLine);
     p.ellipse(24.5, 25, 3, 16.5).fill(scaled(kBand, 0.75), 1.2);
     p.line({{20, 40}, {20, 10}}, 1.2, scaled(kBand, 1.3));
 }
-void barrel98(Pen& p) {
+void gatlingBarrel(Pen& p) {
     p.rect(1, 1.5, 31, 7).shade(kBarrel);
     p.rect(1, 1.5, 31, 7).outline(1.6);
     p.ellipse(32, 5, 2.5, 4).fill(scaled(kBarrel, 0.9), 1.4);
     p.ellipse(32.5, 5, 1.2, 2.4).flat(kHole);
     p.line({{3, 6.5}, {29, 6.5}}, 1.2, scaled(kBarrel, 1.4));
 }
-void gatHelmet102(Pen& p) {
+void gatlingHelmet(Pen& p) {
     // Dome over the back and top of the head, its rim sloping up towards the face.
     const std::vector<P> dome{{8, 32},  {10, 48}, {22, 62}, {42, 67}, {60, 63},
                               {72, 54}, {77, 47}, {58, 43}, {34, 36}};
@@ -318,10 +319,10 @@ void gatHelmet102(Pen& p) {
 }
 
 // Snow pea: icy blue head and muzzle with crystal shards behind.
-void snowHead211(Pen& p) {
+void snowPeaHead(Pen& p) {
     shooterHead(p, kIce, kIceInk, 30.8, 40, false);
 }
-void snowMuzzle212(Pen& p) {
+void snowPeaMuzzle(Pen& p) {
     tubeMuzzle(p, 17, 10, 24, kIce, kIceInk);
     p.ellipse(10, 22, 2.5, 1.5).flat(kIceLight, 0.9);
 }
@@ -334,32 +335,31 @@ void crystal(Pen& p, std::initializer_list<P> spikes) {
         p.line({{21, 8}, {(21 + tip.x) / 2, (8 + tip.y) / 2}}, 1.0, kIceLight);
     }
 }
-void snowTuft208(Pen& p) {
+void snowPeaCrystal1(Pen& p) {
     crystal(p, {{1.5, 4}, {5, 13}});
 }
-void snowTuft209(Pen& p) {
+void snowPeaCrystal2(Pen& p) {
     crystal(p, {{1.5, 9}, {7, 14.5}, {8, 2}});
 }
-void snowTuft210(Pen& p) {
+void snowPeaCrystal3(Pen& p) {
     crystal(p, {{1.5, 11}, {6, 2}});
 }
 
 // ---- Chomper ----------------------------------------------------------------------------
 //
 // The head is built from groups that turn against each other on the neck: the lower jaw
-// (sprite 90, carrying the lips 72, the inside of the mouth 82 and the tongue 88) turns about
-// its top-left corner, the upper jaw (89, carrying the fangs 83) about its left-centre point
-// (its top-left corner while chewing), and the neck (84) holds the back of the skull between
+// (ChomperHead, carrying the lips, the inside of the mouth and the tongue) turns about its
+// top-left corner, the upper jaw (ChomperUpperJaw, carrying the fangs) about its left-centre
+// point (its top-left corner while chewing), and the neck holds the back of the skull between
 // the two hinges. Each picture is drawn in the frame of the group it moves with, in world
 // units (the parts are shown at scale 0.8), so the lips, the skull and the mouth line up
 // however the jaws turn.
 
 constexpr double kChompScale = 0.8;
-constexpr uint16_t kLowerJawSprite = 90, kUpperJawSprite = 89, kNeckSprite = 84;
 
 // Size of a Plants sprite in world units at the Chomper's scale.
-P chompSize(uint16_t index) {
-    const SpriteRect& r = kPlantSpriteRects[index];
+P chompSize(PlantSprite sprite) {
+    const SpriteRect& r = spriteRect(sprite);
     return {(r.x1 - r.x0) * kChompScale, (r.y1 - r.y0) * kChompScale};
 }
 
@@ -396,12 +396,12 @@ void rotateAbout(cairo_matrix_t& m, P pivot, double degrees) {
 cairo_matrix_t lowerJawToNeck(const HeadPose& pose) {
     cairo_matrix_t m;
     cairo_matrix_init_translate(&m, pose.lowerX, kLowerJawY);
-    rotateAbout(m, {0, chompSize(kLowerJawSprite).y}, pose.lowerTurn);
+    rotateAbout(m, {0, chompSize(PlantSprite::ChomperHead).y}, pose.lowerTurn);
     return m;
 }
 // Upper jaw frame to neck frame.
 cairo_matrix_t upperJawToNeck(const HeadPose& pose) {
-    const double h = chompSize(kUpperJawSprite).y;
+    const double h = chompSize(PlantSprite::ChomperUpperJaw).y;
     cairo_matrix_t m;
     cairo_matrix_init_translate(&m, kUpperJawX, pose.upperY);
     rotateAbout(m, {0, pose.upperAboutTopLeft ? h : h / 2}, pose.upperTurn);
@@ -479,19 +479,19 @@ const std::vector<P> kMouthCorner{{6.5, 8.3},   {16, 6},    {16, 35.6},
 const std::vector<P> kSkull{{0.7, 9},   {0.7, 28}, {2.5, 35}, {7, 38.6},
                             {12, 39.8}, {16, 40},  {16, 4},   {8, 5}};
 
-void chompBase86(Pen& p) {
+void chompRootKnot(Pen& p) {
     p.smooth({{0.8, 1.5}, {6, 11}, {17, 15.5}, {27, 9}, {28, 1.5}}).fill(kLeafBack, kLine08);
     p.line({{7, 5}, {16, 11}}, 1.0, kVein);
 }
 // The stalk from the root knot to the neck. In the lunge it stretches to nearly three times
 // its length while the neck stays at its middle, so only the lower part is painted: enough to
 // reach the neck at rest, little enough to end behind the neck's leaves in the lunge.
-void chompStem85(Pen& p) {
+void chompStem(Pen& p) {
     p.limb({8, 3}, {8, 20.5}, 5.5, 5.2).fill(kStem, kLine08);
     p.line({{6.2, 5}, {6.4, 19}}, 1.0, scaled(kStem, 1.3));
 }
 // The neck: the stalk below, the back of the skull above it.
-void chompNeck84(Pen& p) {
+void chompNeck(Pen& p) {
     enterGroupFrame(p, {0, 0});
     p.limb({6.4, 2.4}, {6.4, 14}, 4.4, 4.4).fill(kStem, kChompLine);
     p.smooth(kSkull).ball(kChomp, 14, 30, 22, kChompLine, kChompInk);
@@ -504,7 +504,7 @@ void chompNeck84(Pen& p) {
 // offset on the neck: the part of the leaf beyond the neck's right edge lies inside the head,
 // where it shows only through the back of the open mouth, so it is painted as the throat.
 void neckLeaf(Pen& p, Rgb c, double onNeck, double leafY) {
-    const double throatFrom = chompSize(kNeckSprite).x - onNeck - 0.6;
+    const double throatFrom = chompSize(PlantSprite::ChomperNeck).x - onNeck - 0.6;
     cairo_save(p.cr);
     cairo_translate(p.cr, -onNeck, -leafY);
     p.poly(kThroatBack).flat(kThroatDeep);
@@ -515,7 +515,7 @@ void neckLeaf(Pen& p, Rgb c, double onNeck, double leafY) {
 }
 
 // The lower jaw: a spotted bowl.
-void chompHead90(Pen& p) {
+void chompLowerJaw(Pen& p) {
     enterGroupFrame(p, {0, 0});
     p.smooth(kBowl).ball(kChomp, 22, 22, 26, kChompLine, kChompInk);
     p.smooth(kBowl).clip();
@@ -526,7 +526,7 @@ void chompHead90(Pen& p) {
     p.unclip();
 }
 // The lower lip along the bowl's rim, with a row of small teeth standing on it.
-void chompLips72(Pen& p) {
+void chompLips(Pen& p) {
     enterGroupFrame(p, kLipsAt);
     p.curve({{10, 36.4}, {16, 35}, {28, 32.5}, {40, 30}, {46.2, 29.2}}).outline(3.6, kChompInk);
     p.curve({{10, 36.4}, {16, 35}, {28, 32.5}, {40, 30}, {46.2, 29.2}})
@@ -539,7 +539,7 @@ void chompLips72(Pen& p) {
 // The inside of the mouth, dark towards the throat. It is cut to the part of the lower jaw's
 // frame that the two jaws and the opening between them cover in every closed pose, so that it
 // never shows outside the head.
-void chompInside82(Pen& p) {
+void chompMouthInside(Pen& p) {
     enterGroupFrame(p, kMouthInsideAt);
     cairo_t* cr = p.cr;
     cairo_push_group(cr);
@@ -561,10 +561,10 @@ void chompInside82(Pen& p) {
             p.outline(1.0, {0, 0, 0});
         };
         const cairo_matrix_t upper = upperJawToLowerJaw(pose);
-        const P upperSize = chompSize(kUpperJawSprite);
+        const P upperSize = chompSize(PlantSprite::ChomperUpperJaw);
         cairo_matrix_t neck = lowerJawToNeck(pose);
         cairo_matrix_invert(&neck);
-        const P neckSize = chompSize(kNeckSprite);
+        const P neckSize = chompSize(PlantSprite::ChomperNeck);
         cairo_save(cr);
         cairo_transform(cr, &upper);
         p.rect(0, 0, upperSize.x, upperSize.y).clip();
@@ -592,12 +592,12 @@ void chompInside82(Pen& p) {
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
 }
-void tongue88(Pen& p) {
+void chompTongue(Pen& p) {
     p.limb({4, 6}, {25, 6}, 4, 4.5).fill(kTongue, kLine08, kChompInk);
     p.line({{6, 6.5}, {20, 6.5}}, 1.0, scaled(kTongue, 0.75));
 }
 // The upper jaw: the spotted dome of the head, its lip over the roots of the fangs.
-void chompJaw89(Pen& p) {
+void chompUpperJaw(Pen& p) {
     enterGroupFrame(p, {0, 0});
     p.smooth(kDome).ball(kChomp, 20, 46, 28, kChompLine, kChompInk);
     p.smooth(kDome).clip();
@@ -612,7 +612,7 @@ void chompJaw89(Pen& p) {
 }
 
 // A fang hanging from the upper jaw, its tip at the bottom centre (the point it turns about).
-void tooth83(Pen& p) {
+void tooth(Pen& p) {
     p.smooth({{0.8, p.h - 0.8},
               {p.w - 0.8, p.h - 0.8},
               {p.w / 2 + 1, 3},
@@ -705,20 +705,20 @@ void nut(Pen& p, int damage) {
 
 // ---- Portal -----------------------------------------------------------------------------
 
-void portalBack144(Pen& p) {
+void portalBackRing(Pen& p) {
     p.ellipse(32, 50, 30, 48).fill(kPortalDeep, kLine1 * 1.5);
     for (int i = 0; i < 3; ++i) {
         const double k = 0.8 - i * 0.22;
         p.ellipse(32, 50, 30 * k, 48 * k).outline(3.0, scaled(kPortalMid, 0.8 + 0.2 * i));
     }
 }
-void portalMiddle143(Pen& p) {
+void portalMiddleRing(Pen& p) {
     p.ellipse(15, 39, 13.5, 37.5).ball(kPortalMid, 15, 39, 30, 1.2, kPortalDeep);
     p.curve({{15, 8}, {7, 22}, {21, 38}, {9, 56}, {15, 71}}).outline(3.0, kPortalGlow);
     p.ellipse(15, 39, 5, 18).flat(kPortalGlow, 0.8);
     p.ellipse(15, 39, 2.5, 10).flat({1, 1, 1}, 0.9);
 }
-void portalFront145(Pen& p) {
+void portalFrontRing(Pen& p) {
     p.ellipse(32, 50, 29, 47).outline(7.0, kPortalRim);
     p.ellipse(32, 50, 29, 47).outline(2.5, scaled(kPortalRim, 1.6));
     p.ellipse(32, 50, 32.5, 50.5).outline(1.6, kInk);
@@ -732,11 +732,11 @@ void portalFront145(Pen& p) {
 
 // ---- Effects ----------------------------------------------------------------------------
 
-void pea176(Pen& p) {
+void pea(Pen& p) {
     p.ellipse(14, 14, 11, 11).ball(kPeaSkin, 14, 14, 11);
     p.gleam(10.5, 18, 3.5, 2.5, 0.7);
 }
-void snowPea213(Pen& p) {
+void snowPea(Pen& p) {
     p.ellipse(14, 14, 11, 11).ball(kIce, 14, 14, 11, kLine, kIceInk);
     for (int i = 0; i < 3; ++i) {
         const double t = kPi * i / 3;
@@ -748,7 +748,7 @@ void snowPea213(Pen& p) {
 }
 
 // A garden trowel hanging from a ring at the top left corner (the swing's pivot).
-void marker192(Pen& p) {
+void plantingMarker(Pen& p) {
     p.ellipse(9, 116, 6.5, 6.5).outline(3.5, kSteel);
     p.ellipse(9, 116, 6.5, 6.5).outline(1.0, kInk);
     p.limb({14, 110}, {44, 78}, 7, 8.5).fill(kWood, kLine);
@@ -764,16 +764,21 @@ void marker192(Pen& p) {
     p.smooth({{86, 22}, {108, 8}, {96, 28}}).flat(kDirt, 0.95);
 }
 
-void crumb(Pen& p, uint32_t seed) {
+// Debris: lumps whose shape comes from their size, so that the pieces of a run, all of
+// different sizes, all differ.
+void crumb(Pen& p) {
+    const auto seed = static_cast<uint32_t>(p.w * 17 + p.h);
     p.smooth(lump(p.w / 2, p.h / 2, p.w / 2 - 1, p.h / 2 - 1, 6, 0.3, seed))
         .fill(kNutDark, 0.8, kNutInk);
 }
-void chunk(Pen& p, uint32_t seed) {
+void nutChunk(Pen& p) {
+    const auto seed = static_cast<uint32_t>(p.w * 31 + p.h);
     const auto pts = lump(p.w / 2, p.h / 2, p.w / 2 - 1.5, p.h / 2 - 1.5, 7, 0.35, seed);
     p.poly(pts).fill(kNut, 1.3, kNutInk);
     p.ellipse(p.w * 0.45, p.h * 0.45, p.w * 0.18, p.h * 0.16).flat(kNutInside, 0.9);
 }
-void clod(Pen& p, uint32_t seed) {
+void dirtClod(Pen& p) {
+    const auto seed = static_cast<uint32_t>(p.w * 13 + p.h * 7);
     p.smooth(lump(p.w / 2, p.h / 2, p.w / 2 - 1, p.h / 2 - 1, 7, 0.3, seed))
         .fill(kDirt, 1.1, kDirtDark);
     p.ellipse(p.w * 0.4, p.h * 0.6, p.w * 0.12, p.h * 0.1).flat(scaled(kDirt, 1.3), 0.9);
@@ -800,7 +805,7 @@ void splatFleck(Pen& p, Rgb c, Rgb ink, uint32_t seed) {
 }
 
 // The portal's swirl: three spiral arms around a bright eye, drawn at scale 0.2 at most.
-void swirl247(Pen& p) {
+void portalSwirl(Pen& p) {
     const double cx = 100, cy = 100;
     for (int arm = 0; arm < 3; ++arm) {
         const double base = 2 * kPi * arm / 3;
@@ -825,7 +830,7 @@ void swirl247(Pen& p) {
 }
 
 // The plants' shadow: a soft dark ellipse, solid enough in its middle to pass the alpha test.
-void shadow151(Pen& p) {
+void shadow(Pen& p) {
     cairo_t* cr = p.cr;
     cairo_save(cr);
     cairo_translate(cr, p.w / 2, p.h / 2);
@@ -842,197 +847,114 @@ void shadow151(Pen& p) {
     cairo_restore(cr);
 }
 
-using Painter = void (*)(Pen&);
+// ---- The painter table ------------------------------------------------------------------
 
-Painter painterFor(int index) {
-    switch (index) {
-    case 72:
-        return chompLips72;
-    case 73:
-        return [](Pen& p) { chompLeaf(p, true, kLeaf); };
-    case 74:
-        return [](Pen& p) { chompTip(p, true); };
-    case 75:
-        return [](Pen& p) { chompLeaf(p, false, kLeaf); };
-    case 76:
-        return [](Pen& p) { chompLeaf(p, true, kLeafBack); };
-    case 77:
-        return [](Pen& p) { chompLeaf(p, false, kLeafBack); };
-    case 78:
-        return [](Pen& p) { neckLeaf(p, kLeafBack, -8, 12); };
-    case 79:
-        return [](Pen& p) { neckLeaf(p, kLeaf, 0, 11.25); };
-    case 80:
-        return [](Pen& p) { neckLeaf(p, kLeafBack, 6, 22.75); };
-    case 81:
-        return [](Pen& p) { neckLeaf(p, kLeaf, 3, 7.5); };
-    case 82:
-        return chompInside82;
-    case 83:
-        return tooth83;
-    case 84:
-        return chompNeck84;
-    case 85:
-        return chompStem85;
-    case 86:
-        return chompBase86;
-    case 88:
-        return tongue88;
-    case 89:
-        return chompJaw89;
-    case 90:
-        return chompHead90;
-    case 98:
-        return barrel98;
-    case 101:
-        return gatHead101;
-    case 102:
-        return gatHelmet102;
-    case 103:
-        return gatMuzzle103;
-    case 104:
-        return gatBand104;
-    case 122:
-        return backLeaves122;
-    case 123:
-        return backTipLeft123;
-    case 124:
-        return backTipRight124;
-    case 127:
-        return repeaterCrest127;
-    case 128:
-        return frontLeaves128;
-    case 129:
-        return frontTipLeft129;
-    case 130:
-        return frontTipRight130;
-    case 131:
-        return peaHead131;
-    case 132:
-        return repTuft132;
-    case 133:
-        return repTuft133;
-    case 134:
-        return repTuft134;
-    case 135:
-        return repTuft135;
-    case 136:
-        return repTip136;
-    case 137:
-        return repTip137;
-    case 138:
-        return peaMuzzle138;
-    case 140:
-        return peaTuft140;
-    case 141:
-        return stem141;
-    case 142:
-        return neck142;
-    case 143:
-        return portalMiddle143;
-    case 144:
-        return portalBack144;
-    case 145:
-        return portalFront145;
-    case 151:
-        return shadow151;
-    case 176:
-        return pea176;
-    case 192:
-        return marker192;
-    case 195:
-        return [](Pen& p) { nut(p, 0); };
-    case 196:
-        return [](Pen& p) { nut(p, 1); };
-    case 197:
-        return [](Pen& p) { nut(p, 2); };
-    case 200:
-        return [](Pen& p) { nut(p, 0); };
-    case 201:
-        return [](Pen& p) { nut(p, 1); };
-    case 202:
-        return [](Pen& p) { nut(p, 2); };
-    case 208:
-        return snowTuft208;
-    case 209:
-        return snowTuft209;
-    case 210:
-        return snowTuft210;
-    case 211:
-        return snowHead211;
-    case 212:
-        return snowMuzzle212;
-    case 213:
-        return snowPea213;
-    case 214:
-        return [](Pen& p) { chompTip(p, false); };
-    case 215:
-        return [](Pen& p) { splatFleck(p, kPeaSkin, kInk, 215); };
-    case 216:
-        return [](Pen& p) { splatFleck(p, kPeaSkin, kInk, 216); };
-    case 217:
-        return [](Pen& p) { splatFleck(p, kPeaSkin, kInk, 217); };
-    case 218:
-        return [](Pen& p) { splatCore(p, kPeaSkin, kInk, 218); };
-    case 219:
-        return [](Pen& p) { splatCore(p, kPeaSkin, kInk, 219); };
-    case 220:
-        return [](Pen& p) { splatCore(p, kPeaSkin, kInk, 220); };
-    case 221:
-        return [](Pen& p) { splatCore(p, kPeaSkin, kInk, 221); };
-    case 222:
-        return [](Pen& p) { splatFleck(p, kIceLight, kIceInk, 222); };
-    case 223:
-        return [](Pen& p) { splatFleck(p, kIceLight, kIceInk, 223); };
-    case 224:
-        return [](Pen& p) { splatFleck(p, kIceLight, kIceInk, 224); };
-    case 225:
-        return [](Pen& p) { splatCore(p, kIceLight, kIceInk, 225); };
-    case 226:
-        return [](Pen& p) { splatCore(p, kIceLight, kIceInk, 226); };
-    case 227:
-        return [](Pen& p) { splatCore(p, kIceLight, kIceInk, 227); };
-    case 228:
-        return [](Pen& p) { splatCore(p, kIceLight, kIceInk, 228); };
-    case 229:
-    case 230:
-    case 231:
-    case 232:
-    case 233:
-        return [](Pen& p) { chunk(p, static_cast<uint32_t>(p.w * 31 + p.h)); };
-    case 234:
-    case 235:
-    case 236:
-    case 237:
-    case 238:
-        return [](Pen& p) { crumb(p, static_cast<uint32_t>(p.w * 17 + p.h)); };
-    case 239:
-    case 240:
-    case 241:
-    case 242:
-    case 243:
-    case 244:
-    case 245:
-        return [](Pen& p) { clod(p, static_cast<uint32_t>(p.w * 13 + p.h * 7)); };
-    case 247:
-        return swirl247;
-    default:
-        return nullptr;
-    }
-}
-
-constexpr int kPlantSpriteCount = 248;
-
-bool drawPlantSprite(Sheet& sheet, int index) {
-    return art::paintSprite(sheet, kPlantSpriteRects[index], painterFor(index));
-}
+// Every sprite of the sheet that has a picture, in sprite order, with its painter. Each splat
+// takes its sprite's index as the seed of its irregular outline.
+constexpr art::SpritePainter<PlantSprite, Pen> kPlantPainters[] = {
+    {PlantSprite::ChomperLowerTeeth, chompLips},
+    {PlantSprite::ChomperFrontLeaf1, [](Pen& p) { chompLeaf(p, true, kLeaf); }},
+    {PlantSprite::ChomperFrontLeaf1Tip, [](Pen& p) { chompTip(p, true); }},
+    {PlantSprite::ChomperFrontLeaf2, [](Pen& p) { chompLeaf(p, false, kLeaf); }},
+    {PlantSprite::ChomperBackLeaf1, [](Pen& p) { chompLeaf(p, true, kLeafBack); }},
+    {PlantSprite::ChomperBackLeaf2, [](Pen& p) { chompLeaf(p, false, kLeafBack); }},
+    {PlantSprite::ChomperNeckLeaf2, [](Pen& p) { neckLeaf(p, kLeafBack, -8, 12); }},
+    {PlantSprite::ChomperNeckLeaf3, [](Pen& p) { neckLeaf(p, kLeaf, 0, 11.25); }},
+    {PlantSprite::ChomperNeckLeaf4, [](Pen& p) { neckLeaf(p, kLeafBack, 6, 22.75); }},
+    {PlantSprite::ChomperNeckLeaf1, [](Pen& p) { neckLeaf(p, kLeaf, 3, 7.5); }},
+    {PlantSprite::ChomperMouthInside, chompMouthInside},
+    {PlantSprite::ChomperTooth, tooth},
+    {PlantSprite::ChomperNeck, chompNeck},
+    {PlantSprite::ChomperStem, chompStem},
+    {PlantSprite::ChomperRootKnot, chompRootKnot},
+    {PlantSprite::ChomperTongue, chompTongue},
+    {PlantSprite::ChomperUpperJaw, chompUpperJaw},
+    {PlantSprite::ChomperHead, chompLowerJaw},
+    {PlantSprite::GatlingBarrel, gatlingBarrel},
+    {PlantSprite::GatlingHead, gatlingHead},
+    {PlantSprite::GatlingHelmet, gatlingHelmet},
+    {PlantSprite::GatlingMuzzle, gatlingMuzzle},
+    {PlantSprite::GatlingMuzzleBand, gatlingMuzzleBand},
+    {PlantSprite::ShooterBackLeaves, shooterBackLeaves},
+    {PlantSprite::BackLeafTipLeft, backLeafTipLeft},
+    {PlantSprite::BackLeafTipRight, backLeafTipRight},
+    {PlantSprite::RepeaterCrest, repeaterCrest},
+    {PlantSprite::ShooterFrontLeaves, shooterFrontLeaves},
+    {PlantSprite::FrontLeafTipLeft, frontLeafTipLeft},
+    {PlantSprite::FrontLeafTipRight, frontLeafTipRight},
+    {PlantSprite::PeaHead, peaHead},
+    {PlantSprite::RepeaterTuft2, repeaterTuft2},
+    {PlantSprite::RepeaterTuft3, repeaterTuft3},
+    {PlantSprite::RepeaterTuft1, repeaterTuft1},
+    {PlantSprite::RepeaterTuft4, repeaterTuft4},
+    {PlantSprite::RepeaterTuft4Tip, repeaterTuft4Tip},
+    {PlantSprite::RepeaterTuft2Tip, repeaterTuft2Tip},
+    {PlantSprite::PeaMuzzle, peaMuzzle},
+    {PlantSprite::PeashooterTuft, peashooterTuft},
+    {PlantSprite::ShooterStem, shooterStem},
+    {PlantSprite::ShooterNeck, shooterNeck},
+    {PlantSprite::PortalMiddleRing, portalMiddleRing},
+    {PlantSprite::PortalBackRing, portalBackRing},
+    {PlantSprite::PortalFrontRing, portalFrontRing},
+    {PlantSprite::Shadow, shadow},
+    {PlantSprite::Pea, pea},
+    {PlantSprite::PlantingMarker, plantingMarker},
+    {PlantSprite::TallNut, [](Pen& p) { nut(p, 0); }},
+    {PlantSprite::TallNutCracked, [](Pen& p) { nut(p, 1); }},
+    {PlantSprite::TallNutBroken, [](Pen& p) { nut(p, 2); }},
+    {PlantSprite::WallNut, [](Pen& p) { nut(p, 0); }},
+    {PlantSprite::WallNutCracked, [](Pen& p) { nut(p, 1); }},
+    {PlantSprite::WallNutBroken, [](Pen& p) { nut(p, 2); }},
+    {PlantSprite::SnowPeaCrystal1, snowPeaCrystal1},
+    {PlantSprite::SnowPeaCrystal2, snowPeaCrystal2},
+    {PlantSprite::SnowPeaCrystal3, snowPeaCrystal3},
+    {PlantSprite::SnowPeaHead, snowPeaHead},
+    {PlantSprite::SnowPeaMuzzle, snowPeaMuzzle},
+    {PlantSprite::SnowPea, snowPea},
+    {PlantSprite::ChomperFrontLeaf2Tip, [](Pen& p) { chompTip(p, false); }},
+    {PlantSprite::PeaSplatFleck1, [](Pen& p) { splatFleck(p, kPeaSkin, kInk, 215); }},
+    {PlantSprite::PeaSplatFleck2, [](Pen& p) { splatFleck(p, kPeaSkin, kInk, 216); }},
+    {PlantSprite::PeaSplatFleck3, [](Pen& p) { splatFleck(p, kPeaSkin, kInk, 217); }},
+    {PlantSprite::PeaSplat1, [](Pen& p) { splatCore(p, kPeaSkin, kInk, 218); }},
+    {PlantSprite::PeaSplat2, [](Pen& p) { splatCore(p, kPeaSkin, kInk, 219); }},
+    {PlantSprite::PeaSplat3, [](Pen& p) { splatCore(p, kPeaSkin, kInk, 220); }},
+    {PlantSprite::PeaSplat4, [](Pen& p) { splatCore(p, kPeaSkin, kInk, 221); }},
+    {PlantSprite::SnowSplatFleck1, [](Pen& p) { splatFleck(p, kIceLight, kIceInk, 222); }},
+    {PlantSprite::SnowSplatFleck2, [](Pen& p) { splatFleck(p, kIceLight, kIceInk, 223); }},
+    {PlantSprite::SnowSplatFleck3, [](Pen& p) { splatFleck(p, kIceLight, kIceInk, 224); }},
+    {PlantSprite::SnowSplat1, [](Pen& p) { splatCore(p, kIceLight, kIceInk, 225); }},
+    {PlantSprite::SnowSplat2, [](Pen& p) { splatCore(p, kIceLight, kIceInk, 226); }},
+    {PlantSprite::SnowSplat3, [](Pen& p) { splatCore(p, kIceLight, kIceInk, 227); }},
+    {PlantSprite::SnowSplat4, [](Pen& p) { splatCore(p, kIceLight, kIceInk, 228); }},
+    {PlantSprite::NutChunk1, nutChunk},
+    {PlantSprite::NutChunk2, nutChunk},
+    {PlantSprite::NutChunk3, nutChunk},
+    {PlantSprite::NutChunk4, nutChunk},
+    {PlantSprite::NutChunk5, nutChunk},
+    {PlantSprite::Crumb1, crumb},
+    {PlantSprite::Crumb2, crumb},
+    {PlantSprite::Crumb3, crumb},
+    {PlantSprite::Crumb4, crumb},
+    {PlantSprite::Crumb5, crumb},
+    {PlantSprite::DirtClod1, dirtClod},
+    {PlantSprite::DirtClod2, dirtClod},
+    {PlantSprite::DirtClod3, dirtClod},
+    {PlantSprite::DirtClod4, dirtClod},
+    {PlantSprite::DirtClod5, dirtClod},
+    {PlantSprite::DirtClod6, dirtClod},
+    {PlantSprite::DirtClod7, dirtClod},
+    {PlantSprite::PortalSwirl, portalSwirl},
+};
+static_assert(art::inSpriteOrder(kPlantPainters));
 
 } // namespace
 
 bool drawPlantSheet(Sheet& sheet) {
-    for (int i = 0; i < kPlantSpriteCount; ++i) drawPlantSprite(sheet, i);
+    for (const auto& row : kPlantPainters)
+        art::paintSprite(sheet, spriteRect(row.sprite), row.paint);
     // The Chomper's catch nodes sample the zombie's far hand and forearm from this image at
     // their Zombies-sheet places, and the three-bar tree shares the Zombies sheet's bar.
-    for (uint16_t shared : {115, 116, 160}) drawZombieSprite(sheet, shared);
+    for (ZombieSprite shared : {ZombieSprite::FarHand, ZombieSprite::FarForearm, ZombieSprite::Bar})
+        drawZombieSprite(sheet, shared);
     return true;
 }

@@ -3,7 +3,9 @@
 // fonts, and the two creature sheets whose sprites the plant and zombie art draws.
 #include "Fonts.h"
 #include "Generators.h"
+#include "PlantArt.h"
 #include "Sheet.h"
+#include "ZombieArt.h"
 
 #include "entities/Board.h"
 

@@ -1,14 +1,14 @@
 // The Zombies sheet: every body part, piece of armour and prop of the ten zombie types,
 // drawn with cairo as clean cartoon shapes with dark outlines.
 //
-// Each painter draws one sprite into its rectangle of kZombieSpriteRects in a y-up frame
+// Each painter draws one sprite into its rectangle of the Zombies sheet in a y-up frame
 // whose origin is the rectangle's lower-left corner, one pixel per world unit: the same frame
 // as the puppet offsets, so a joint placed at (x, y) here lines up with the child offsets of
 // the puppet tables. Limbs are capsules between two joint points; the trees face -x, so
-// faces, toes and fingers point left.
+// faces, toes and fingers point left. The painter table at the end names the painter of each
+// sprite.
 #include "ZombieArt.h"
 
-#include "Generators.h"
 #include "Pen.h"
 #include "Sheet.h"
 
@@ -224,7 +224,7 @@ void stump(Pen& p, P top, P end, double r, Rgb cloth) {
 
 // ---- Common body ------------------------------------------------------------------------
 
-void body154(Pen& p) {
+void body(Pen& p) {
     p.smooth({{2, 10},
               {8, 1.2},
               {30, 1},
@@ -254,7 +254,7 @@ void body154(Pen& p) {
     p.line({{38, 8}, {41, 12}, {39.5, 15}}, 0.9);
 }
 
-void tie157(Pen& p) {
+void tie(Pen& p) {
     p.poly({{4.5, 28.5}, {7.5, 28.5}, {10.5, 6}, {6, 1}, {1.5, 6}}).fill(kTie, 1.2);
     p.poly({{3.5, 33}, {8.5, 33}, {7.5, 28}, {4.5, 28}}).fill(scaled(kTie, 0.85), 1.2);
     p.line({{3, 20}, {9, 23}}, 1.2, scaled(kTie, 0.6));
@@ -262,7 +262,7 @@ void tie157(Pen& p) {
     p.ellipse(6.5, 9, 1.6, 1.2).flat({0.45, 0.38, 0.18}, 0.9);
 }
 
-void head108(Pen& p) {
+void head(Pen& p) {
     p.smooth({{5, 3},
               {16, 0.8},
               {34, 0.8},
@@ -290,7 +290,7 @@ void head108(Pen& p) {
         p.line({{38 + 4 * t - 1.5, 6 + 6 * t + 1}, {38 + 4 * t + 1.5, 6 + 6 * t - 1}}, 0.8);
 }
 
-void top89(Pen& p) {
+void skullTop(Pen& p) {
     p.smooth({{2, 4},
               {10, 2.5},
               {24, 2},
@@ -326,7 +326,7 @@ void top89(Pen& p) {
     p.curve({{10, 13}, {16, 15.5}, {21, 14}}).outline(0.8);
 }
 
-void jaw123(Pen& p) {
+void jaw(Pen& p) {
     p.smooth({{1.5, 12.5}, {10, 13.3}, {24.5, 13.3}, {25, 9}, {21, 4}, {12, 1.2}, {4, 1.5}, {1, 6}})
         .fill(kSkin);
     p.poly({{2, 12.6}, {24.5, 12.6}, {23, 9.5}, {3, 9.3}}).fill(kMouth, 1.0);
@@ -334,22 +334,22 @@ void jaw123(Pen& p) {
     p.curve({{5, 4}, {9, 3}, {14, 4}}).outline(0.8);
 }
 
-void jawpiece155(Pen& p) {
+void jawpiece(Pen& p) {
     p.poly({{1, 8.5}, {11, 8.5}, {10, 5}, {8.5, 6}, {7, 1}, {5, 5}, {3, 2}, {2, 6}})
         .fill(kHair, 1.0);
 }
 
-void nearUpperArm132(Pen& p) {
+void nearUpperArm(Pen& p) {
     p.limb({8.5, 21}, {4.5, 5.5}, 6.2, 5.5).fill(kSuit);
     p.curve({{5, 20}, {8.5, 17}, {12.5, 19.5}}).outline(0.8);
     p.line({{6, 10}, {9, 12}}, 0.8);
 }
 
-void nearUpperArmStump133(Pen& p) {
+void nearUpperArmStump(Pen& p) {
     stump(p, {8.5, 21}, {7, 12}, 6.0, kSuit);
 }
 
-void nearForearm130(Pen& p) {
+void nearForearm(Pen& p) {
     p.limb({13, 20.5}, {7, 5.5}, 5.2, 4.8).fill(kSuit);
     p.ellipse(7, 4.2, 4.9, 3.1).fill(kShirt, 1.1);
     p.line({{9, 14}, {12, 15}}, 0.8);
@@ -357,30 +357,30 @@ void nearForearm130(Pen& p) {
 
 // The rectangle reaches 8 px above the hand: the wrist runs up under the forearm's cuff, so
 // the hand stays on the arm however the arm turns.
-void nearHand128(Pen& p) {
+void nearHand(Pen& p) {
     p.limb({10.5, 16}, {11, 26}, 3.8, 3.6).fill(kSkin, 1.1);
     hangingHand(p, kSkin, {10, 15}, 1.0);
 }
 
-void farUpperArm119(Pen& p) {
+void farUpperArm(Pen& p) {
     p.limb({8, 19}, {5, 5}, 5.5, 5).fill(kSuitFar);
 }
 
-void farForearm116(Pen& p) {
+void farForearm(Pen& p) {
     p.limb({7, 17}, {6, 5}, 5, 4.5).fill(kSuitFar);
     p.ellipse(6, 4, 4.5, 2.8).fill(scaled(kShirt, 0.8), 1.0);
 }
 
-void farHand115(Pen& p) {
+void farHand(Pen& p) {
     hangingHand(p, kSkinFar, {8, 10.5}, 0.85);
 }
 
-void nearThigh136(Pen& p) {
+void nearThigh(Pen& p) {
     p.limb({10, 18}, {10, 7.5}, 8, 7).fill(kSuit);
     p.line({{7, 10}, {11, 12}}, 0.8);
 }
 
-void nearShin135(Pen& p) {
+void nearShin(Pen& p) {
     p.limb({5.5, 18}, {7.5, 6}, 6.2, 5.4).fill(kSuit);
     p.ellipse(9, 12.5, 2, 2.5).fill(kSkin, 0.9);
     p.poly({{2.5, 3.5}, {4.5, 0.8}, {6, 3}, {8, 0.6}, {10, 3}, {12.5, 1}, {12.5, 4}})
@@ -388,24 +388,24 @@ void nearShin135(Pen& p) {
 }
 
 // The shoe fills the lower 12 px; above it the ankle reaches into the trouser leg.
-void nearFoot134(Pen& p) {
+void nearFoot(Pen& p) {
     p.limb({24, 8}, {25, 16.5}, 4.4, 4.2).fill(kSkin, 1.1);
     shoe(p, kShoe, 28, 12);
 }
-void farFoot120(Pen& p) {
+void farFoot(Pen& p) {
     shoe(p, kShoeFar, 28, 12);
 }
 
-void farShin121(Pen& p) {
+void farShin(Pen& p) {
     p.limb({20, 8.5}, {22, 25}, 5.2, 6).fill(kSuitFar);
     p.line({{18, 16}, {22, 17}}, 0.8);
 }
 
-void farThigh122(Pen& p) {
+void farThigh(Pen& p) {
     p.limb({9.5, 14.5}, {8.5, 7}, 7.5, 6.5).fill(kSuitFar);
 }
 
-void shadow158(Pen& p) {
+void shadow(Pen& p) {
     p.ellipse(35.5, 23, 34.5, 21.5).flat({0, 0, 0}, 0.5);
 }
 
@@ -484,17 +484,17 @@ void bucket(Pen& p, int damage) {
     p.ellipse(53.5, 33, 2.4, 2.4).fill(kMetalDark, 1.0);
 }
 
-void flagArm117(Pen& p) {
+void farArmReaching(Pen& p) {
     p.limb({31, 19}, {7, 8}, 6.5, 5.5).fill(kSuitFar);
     p.curve({{16, 9}, {19, 13}, {24, 13.5}}).outline(0.8);
 }
 
-void flagForearm62(Pen& p) {
+void flagForearm(Pen& p) {
     p.limb({6, 5}, {6, 20}, 5, 4.5).fill(kSuitFar);
     p.ellipse(6, 21.5, 4.8, 3).fill(scaled(kShirt, 0.85), 1.0);
 }
 
-void flagPole63(Pen& p) {
+void flagPole(Pen& p) {
     p.rect(17.5, 1, 4.5, 61).fill(kWood, 1.2);
     p.ellipse(19.75, 62.5, 3, 3).fill(kBrass, 1.1);
     p.smooth({{8, 19.5}, {15, 18}, {22.5, 19.5}, {23.3, 27}, {17, 30.5}, {9, 30}, {6.5, 25}})
@@ -534,14 +534,14 @@ void flag(Pen& p, bool torn) {
     }
 }
 
-void doorFist118(Pen& p) {
+void farFistOnDoor(Pen& p) {
     p.smooth({{3, 6}, {9, 3}, {15, 5}, {16.5, 11}, {13, 15.5}, {6, 15.5}, {2.5, 11}})
         .fill(kSkinFar, 1.2);
     for (double x : {6.0, 9.0, 12.0}) p.line({{x, 5.5}, {x - 0.5, 10}}, 0.9);
     p.smooth({{4, 12}, {9, 11}, {12, 13}, {8, 15}}).fill(kSkinFar, 1.0);
 }
 
-void doorArm131(Pen& p) {
+void nearArmHoldingDoor(Pen& p) {
     p.limb({25, 37.5}, {22, 13.5}, 6.5, 5.5).fill(kSuit);
     p.limb({22, 13.5}, {12, 13}, 5.2, 4.8).fill(kSuit);
     p.ellipse(10.8, 13, 2.6, 4.8).fill(kShirt, 1.1);
@@ -612,12 +612,12 @@ void door(Pen& p, int damage) {
 
 // ---- Polevault --------------------------------------------------------------------------
 
-void pvNearThigh178(Pen& p) {
+void athleticNearThigh(Pen& p) {
     p.limb({9, 18.5}, {8.5, 7}, 7, 6.5).fill(kSlacks);
     p.line({{6, 10}, {9.5, 12}}, 0.8);
 }
 
-void pvNearShin176(Pen& p) {
+void polevaultNearShin(Pen& p) {
     p.limb({8, 18.5}, {6.5, 6.5}, 6, 5.2).fill(kSlacks);
     p.line({{12.5, 18}, {11, 5}}, 1.2, kWhite);
     p.ellipse(6.5, 3.5, 5, 2.2).fill(scaled(kSlacks, 0.8), 1.0);
@@ -638,30 +638,30 @@ void sneakerToe(Pen& p, Rgb c, double w, double h) {
 }
 
 // The sneaker fills the lower 16 px; the sock above it reaches into the trouser leg.
-void pvNearFoot175(Pen& p) {
+void polevaultNearFoot(Pen& p) {
     p.limb({11.5, 12}, {12, 20.5}, 3.6, 3.4).fill(kWhite, 1.1);
     sneakerHeel(p, kSneaker, 16, 16);
 }
-void pvNearToe177(Pen& p) {
+void polevaultNearToe(Pen& p) {
     sneakerToe(p, kSneaker, 16, 9);
 }
-void pvFarFoot170(Pen& p) {
+void polevaultFarFoot(Pen& p) {
     sneakerHeel(p, kSneakerFar, 16, 12);
 }
-void pvFarToe168(Pen& p) {
+void polevaultFarToe(Pen& p) {
     sneakerToe(p, kSneakerFar, 14, 8);
 }
 
-void pvFarShin169(Pen& p) {
+void polevaultFarShin(Pen& p) {
     p.limb({11, 6.5}, {18, 21}, 5, 6).fill(kSlacksFar);
     p.ellipse(10.5, 4, 4.8, 2.2).fill(scaled(kSlacksFar, 0.8), 1.0);
 }
 
-void pvFarThigh171(Pen& p) {
+void polevaultFarThigh(Pen& p) {
     p.limb({8.5, 17}, {8, 7}, 7, 6.5).fill(kSlacksFar);
 }
 
-void pvHips163(Pen& p) {
+void polevaultHips(Pen& p) {
     p.smooth({{2, 2}, {20, 1}, {34, 2}, {35, 12}, {33, 20.5}, {18, 21.2}, {4, 20.5}, {1.5, 11}})
         .fill(kSlacks);
     p.smooth({{2.5, 16}, {18, 17}, {34, 16}, {33.5, 20.5}, {18, 21.3}, {3.5, 20.5}})
@@ -669,7 +669,7 @@ void pvHips163(Pen& p) {
     p.line({{30, 2}, {31.5, 15}}, 1.2, kWhite);
 }
 
-void pvBody162(Pen& p) {
+void polevaultBody(Pen& p) {
     p.smooth({{3, 2},
               {20, 1},
               {37, 2},
@@ -690,7 +690,7 @@ void pvBody162(Pen& p) {
     p.curve({{4, 6}, {20, 4.5}, {36, 6}}).outline(1.0, kJerseyFar);
 }
 
-void pvHeadband164(Pen& p) {
+void polevaultHeadband(Pen& p) {
     const Rgb hair{0.32, 0.23, 0.15};
     p.poly({{3, 14},
             {5, 22},
@@ -709,19 +709,19 @@ void pvHeadband164(Pen& p) {
     p.line({{3, 14}, {47.5, 14.4}}, 1.6, kSneaker);
 }
 
-void pvFarUpperArm166(Pen& p) {
+void polevaultFarUpperArm(Pen& p) {
     p.limb({26, 8}, {3.5, 7}, 6, 5).fill(kSkinFar);
     p.ellipse(27, 8.5, 4.6, 6).fill(kJerseyFar, 1.1);
 }
 
 // The forearm's rectangle reaches 6 px into the fist, so the wrist enters the hand.
-void pvFarForearm165(Pen& p) {
+void polevaultFarForearm(Pen& p) {
     p.limb({6.5, 30}, {7.5, 38.5}, 3.8, 3.6).fill(kSkinFar, 1.1);
     p.limb({10.5, 6.5}, {6.5, 31}, 5, 4.5).fill(kSkinFar);
     p.ellipse(6.5, 29.5, 4.8, 2.4).fill(kWhite, 1.0);
 }
 
-void pvFarHand167(Pen& p) {
+void polevaultFarHand(Pen& p) {
     p.smooth({{2, 6}, {5, 2.5}, {9, 1.2}, {13.5, 4}, {14.5, 15}, {9, 18.5}, {3, 17}, {1.5, 12}})
         .fill(kSkinFar, 1.2);
     for (double x : {5.5, 8.5, 11.5}) p.line({{x, 9}, {x + 0.3, 16.5}}, 0.9);
@@ -750,24 +750,24 @@ void poleHalf(Pen& p, bool left) {
     p.outline(1.1);
 }
 
-void pvNearUpperArm173(Pen& p) {
+void polevaultNearUpperArm(Pen& p) {
     p.limb({10, 24.5}, {3.5, 5.5}, 6, 5.2).fill(kSkin);
     p.ellipse(10, 25.5, 5, 5).fill(kJersey, 1.1);
 }
 
-void pvNearUpperArmStump174(Pen& p) {
+void polevaultNearUpperArmStump(Pen& p) {
     stump(p, {10, 24.5}, {8, 15}, 5.8, kSkin);
     p.ellipse(10, 25.5, 5, 5).fill(kJersey, 1.1);
 }
 
-void pvNearForearm172(Pen& p) {
+void polevaultNearForearm(Pen& p) {
     p.limb({15.5, 25.5}, {7, 5}, 5, 4.6).fill(kSkin);
     p.ellipse(7.5, 6.5, 4.9, 2.4).fill(kWhite, 1.0);
 }
 
 // ---- Newspaper --------------------------------------------------------------------------
 
-void npHips197(Pen& p) {
+void newspaperHips(Pen& p) {
     p.smooth({{2, 2}, {16, 1}, {30, 2}, {31, 12}, {29, 20.5}, {16, 21.3}, {3, 20}, {1, 11}})
         .fill(kSlacks);
     p.smooth({{2, 16.5}, {16, 17.5}, {30, 16.5}, {29.5, 20.5}, {16, 21.3}, {2.5, 20.5}})
@@ -775,13 +775,13 @@ void npHips197(Pen& p) {
     p.rect(6, 16.8, 4.5, 4).fill(kBrass, 0.9);
 }
 
-void npWaist198(Pen& p) {
+void newspaperWaist(Pen& p) {
     p.smooth({{2, 3}, {20, 1}, {36, 3}, {37, 11}, {32, 16.8}, {18, 17}, {5, 16}, {1.5, 9}})
         .fill(kSlacksFar);
     p.line({{19, 3}, {20, 14}}, 0.8);
 }
 
-void npNearShin206(Pen& p) {
+void newspaperNearShin(Pen& p) {
     p.limb({19, 19.5}, {8.5, 6}, 6, 5.2).fill(kSlacks);
     p.line({{12, 12}, {16, 13}}, 0.8);
 }
@@ -802,24 +802,24 @@ void slipper(Pen& p, Rgb c, double w, P sock) {
     p.curve({{w * 0.25, 8}, {w * 0.45, 6.5}, {w * 0.6, 9}}).outline(0.9);
 }
 
-void npNearFoot205(Pen& p) {
+void newspaperNearFoot(Pen& p) {
     slipper(p, kSlipper, 28, {18.5, 15});
 }
 // The slipper and sock fill the lower 20 px; above, the trouser leg comes down over the sock,
 // overlapping the shin (the foot is drawn in front of it).
-void npFarFoot194(Pen& p) {
+void newspaperFarFoot(Pen& p) {
     slipper(p, scaled(kSlipper, 0.8), 30, {23.5, 15.5});
     p.limb({25, 21}, {26, 24.5}, 5.4, 5.5).fill(kSlacksFar);
 }
 
-void npFarThigh196(Pen& p) {
+void newspaperFarThigh(Pen& p) {
     p.limb({7.5, 17}, {8.5, 7}, 6.8, 6.5).fill(kSlacksFar);
 }
-void npFarShin195(Pen& p) {
+void newspaperFarShin(Pen& p) {
     p.limb({10, 25.5}, {6.5, 6.5}, 6.5, 5.5).fill(kSlacksFar);
 }
 
-void npBody184(Pen& p) {
+void newspaperBody(Pen& p) {
     p.smooth({{2, 2},
               {22, 1},
               {44, 3},
@@ -845,7 +845,7 @@ void npBody184(Pen& p) {
 // The newspaper zombie's head; `angry` is its look once the paper is gone. The rage shows in
 // the eyes, the brows, a flush and a swollen vein, never in the skin's colour, which the top of
 // the head and the jaw share.
-void npHead(Pen& p, bool angry) {
+void newspaperHead(Pen& p, bool angry) {
     const Rgb skin = kSkinPale;
     p.smooth({{5, 3},
               {16, 1},
@@ -889,7 +889,7 @@ void npHead(Pen& p, bool angry) {
     p.curve({{36, 8}, {39, 10}, {38.5, 13}}).outline(0.8);
 }
 
-void npEye59(Pen& p) {
+void newspaperEye(Pen& p) {
     p.ellipse(6.5, 6.5, 5.6, 5.6).fill(kEye, 1.1);
     p.ellipse(5.0, 6.0, 2.4, 2.4).flat(kPupil);
     p.ellipse(4.3, 7.0, 0.8, 0.8).flat(kWhite);
@@ -897,7 +897,7 @@ void npEye59(Pen& p) {
     p.line({{10, 9.5}, {8.5, 8.5}}, 0.6, kRage);
 }
 
-void npGlasses185(Pen& p) {
+void glasses(Pen& p) {
     const Rgb rim{0.30, 0.18, 0.10};
     p.ellipse(7.25, 14.25, 5.3, 5.1).outline(1.9, rim);
     p.ellipse(29.5, 14.5, 7.6, 7.4).outline(1.9, rim);
@@ -907,7 +907,7 @@ void npGlasses185(Pen& p) {
     p.curve({{4, 17}, {5.5, 18.5}, {7.5, 18.6}}).outline(0.9, kWhite);
 }
 
-void npTop186(Pen& p) {
+void baldTop(Pen& p) {
     p.smooth({{1.5, 1.5}, {20, 0.8}, {38.5, 1.5}, {36, 7}, {28, 11}, {18, 12}, {9, 10}, {3.5, 6}})
         .shade(kSkinPale);
     p.curve({{2, 2.5}, {3.5, 6}, {9, 10}, {18, 12}, {28, 11}, {36, 7}, {38, 2.5}}).outline();
@@ -980,7 +980,7 @@ void newspaper(Pen& p, int damage) {
     }
 }
 
-void npPaperback187(Pen& p) {
+void paperGrip(Pen& p) {
     p.poly({{0.8, 2}, {9, 3.5}, {10.5, 28}, {1, 29}}).fill(scaled(kPaper, 0.95), 1.2);
     for (double y = 6; y < 26; y += 3) p.rect(2.5, y, 6, 1.0).flat(kPrint, 0.8);
     for (double y : {20.5, 16.5, 12.5})
@@ -989,7 +989,7 @@ void npPaperback187(Pen& p) {
         .fill(kSkinPaleFar, 1.2);
 }
 
-void npScrap188(Pen& p) {
+void scrapInFarHand(Pen& p) {
     p.poly({{15, 42},
             {22, 37},
             {19.5, 28},
@@ -1009,7 +1009,7 @@ void npScrap188(Pen& p) {
         .fill(kSkinPaleFar, 1.2);
 }
 
-void npScrap189(Pen& p) {
+void scrapStrip(Pen& p) {
     p.poly({{77, 24},
             {72, 27.3},
             {60, 24},
@@ -1035,32 +1035,32 @@ void npScrap189(Pen& p) {
     p.line({{71.5, 19}, {71.5, 26}}, 0.8);
 }
 
-void npNearForearm191(Pen& p) {
+void newspaperNearForearm(Pen& p) {
     p.limb({19, 20.5}, {8.5, 7.5}, 5.5, 5).fill(kCardigan);
     p.ellipse(8.5, 7.5, 4.8, 4.0).fill(scaled(kCardigan, 0.8), 1.0);
     p.smooth({{1, 3}, {7, 1}, {11, 3}, {11.5, 8}, {8, 11}, {3, 10.5}, {1, 7}}).fill(kSkinPale, 1.2);
     for (double y : {3.8, 6.3, 8.8}) p.line({{1.5, y}, {5.5, y + 0.3}}, 0.8);
 }
 
-void npNearUpperArm192(Pen& p) {
+void newspaperNearUpperArm(Pen& p) {
     p.limb({7, 22}, {7, 5.5}, 5.8, 5.2).fill(kCardigan);
     p.ellipse(7, 7, 3.5, 3).fill({0.40, 0.27, 0.16}, 0.9);
 }
 
-void npNearUpperArmStump193(Pen& p) {
+void newspaperNearUpperArmStump(Pen& p) {
     stump(p, {7, 22}, {7, 13}, 5.6, kCardigan);
 }
 
-void npFarForearm203(Pen& p) {
+void newspaperFarForearm(Pen& p) {
     p.limb({21, 7}, {5.5, 7}, 5.5, 4.8).fill(kCardiganFar);
     p.ellipse(5, 7, 3, 4.6).fill(scaled(kCardiganFar, 0.8), 1.0);
 }
 
-void npFarUpperArm204(Pen& p) {
+void newspaperFarUpperArm(Pen& p) {
     p.limb({28, 23}, {6, 6}, 6, 5.5).fill(kCardiganFar);
 }
 
-void rage208(Pen& p) {
+void rageMark(Pen& p) {
     for (int k = 0; k < 4; ++k) {
         cairo_save(p.cr);
         cairo_translate(p.cr, 15, 15);
@@ -1077,14 +1077,14 @@ void rage208(Pen& p) {
 
 // ---- Football ---------------------------------------------------------------------------
 
-void fbHips77(Pen& p) {
+void footballHips(Pen& p) {
     p.smooth({{2, 2}, {22, 0.8}, {42, 2}, {43, 16}, {41, 29}, {22, 31.2}, {4, 29}, {1.5, 16}})
         .fill(kPants);
     p.smooth({{2, 24}, {22, 25.5}, {42, 24}, {41.5, 29.5}, {22, 31.2}, {3, 29.5}}).fill(kTeam, 1.1);
     p.line({{38, 3}, {40, 23}}, 2.0, kTeam);
 }
 
-void fbFarThigh76(Pen& p) {
+void footballFarThigh(Pen& p) {
     p.limb({10, 20}, {9, 7.5}, 7.5, 6.5).fill(kPantsFar);
     p.line({{14.5, 21}, {13.5, 6}}, 1.6, kTeamFar);
 }
@@ -1096,10 +1096,10 @@ void sock(Pen& p, Rgb c, P a, P b) {
         .fill(kWhite, 1.0);
 }
 
-void fbFarShin75(Pen& p) {
+void footballFarShin(Pen& p) {
     sock(p, kTeamFar, {9, 16.5}, {8, 5.5});
 }
-void fbNearShin83(Pen& p) {
+void footballNearShin(Pen& p) {
     sock(p, kTeam, {4.5, 19}, {4.5, 5.5});
 }
 
@@ -1120,23 +1120,23 @@ void cleat(Pen& p, Rgb c, double w, double h) {
 
 // The cleats fill the lower part of their rectangles; above, the sock goes on up to the shin.
 // The far foot is drawn in front of its shin, so its sock piece matches the shin's sock.
-void fbFarFoot74(Pen& p) {
+void footballFarFoot(Pen& p) {
     p.limb({26.5, 14}, {27, 23}, 5, 5).shade(kTeamFar);
     p.line({{21.5, 14}, {22, 26}}, kLine);
     cleat(p, kCleat, 30, 18);
 }
-void fbNearFoot82(Pen& p) {
+void footballNearFoot(Pen& p) {
     p.limb({28.5, 15}, {30, 25}, 4.6, 4.2).fill(kTeam);
     cleat(p, kCleat, 34, 21);
 }
 
-void fbNearThigh84(Pen& p) {
+void footballNearThigh(Pen& p) {
     p.ellipse(16.5, 5.5, 5.2, 5.2).fill(kPants);
     p.limb({9.5, 23.5}, {14, 8}, 8, 7).fill(kPants);
     p.line({{16, 25}, {20, 10}}, 1.8, kTeam);
 }
 
-void fbBody86(Pen& p) {
+void footballBody(Pen& p) {
     p.smooth({{2, 4},
               {12, 1},
               {40, 2},
@@ -1155,7 +1155,7 @@ void fbBody86(Pen& p) {
     p.curve({{50, 20}, {57, 27}, {64, 20}}).outline(1.2, scaled(kTeam, 0.7));
 }
 
-void fbShoulders85(Pen& p) {
+void footballShoulders(Pen& p) {
     p.smooth({{3, 6},
               {20, 1.5},
               {50, 1},
@@ -1176,7 +1176,7 @@ void fbShoulders85(Pen& p) {
     p.curve({{5, 10}, {40, 8}, {82, 11}}).outline(1.4, kWhite);
 }
 
-void fbShoulderFront87(Pen& p) {
+void footballShoulderPad(Pen& p) {
     p.smooth({{2, 10},
               {8, 3},
               {22, 1},
@@ -1192,22 +1192,22 @@ void fbShoulderFront87(Pen& p) {
     p.curve({{12, 28}, {20, 30}, {28, 28}}).outline(1.0, scaled(kTeam, 1.3));
 }
 
-void fbFarUpperArm72(Pen& p) {
+void footballFarUpperArm(Pen& p) {
     p.limb({10, 20}, {8, 6}, 6, 5.5).fill(kSkinFar);
     p.limb({10, 21.5}, {9.5, 15}, 7.5, 7).fill(kTeamFar);
 }
 
-void fbFarUpperArmStump73(Pen& p) {
+void footballFarUpperArmStump(Pen& p) {
     stump(p, {10, 20}, {9, 11}, 5.8, kSkinFar);
     p.limb({10, 21.5}, {9.5, 15}, 7.5, 7).fill(kTeamFar);
 }
 
-void fbFarForearm71(Pen& p) {
+void footballFarForearm(Pen& p) {
     p.limb({22.5, 7.5}, {5, 7.5}, 5.3, 4.8).fill(kSkinFar);
     p.limb({9, 7.5}, {6, 7.5}, 5, 5).fill(kWhite, 1.0);
 }
 
-void fbFarHand70(Pen& p) {
+void footballFarHand(Pen& p) {
     p.limb({18, 12}, {4, 13.5}, 2.1, 1.9).fill(kSkinFar, 1.1);
     p.limb({18, 9}, {2, 8.5}, 2.2, 2.0).fill(kSkinFar, 1.1);
     p.limb({18, 6}, {5, 3.5}, 2.1, 1.9).fill(kSkinFar, 1.1);
@@ -1215,18 +1215,18 @@ void fbFarHand70(Pen& p) {
     p.smooth({{19, 4}, {27, 4}, {30, 9}, {28, 14}, {20, 14.5}, {17, 10}}).fill(kSkinFar, 1.2);
 }
 
-void fbNearUpperArm81(Pen& p) {
+void footballNearUpperArm(Pen& p) {
     p.limb({9, 22}, {8, 6.5}, 6.5, 5.5).fill(kSkin);
     p.limb({9, 24}, {9, 17}, 7.5, 7).fill(kTeam);
 }
 
-void fbNearForearm80(Pen& p) {
+void footballNearForearm(Pen& p) {
     p.limb({24, 9}, {4, 6.5}, 5.2, 4.8).fill(kSkin);
     p.limb({8, 7}, {5, 6.6}, 4.9, 4.8).fill(kWhite, 1.0);
 }
 
 // The wrist at the top right runs up under the forearm's cuff.
-void fbNearHand79(Pen& p) {
+void footballNearHand(Pen& p) {
     p.limb({28, 13}, {35.5, 20.5}, 4.2, 4).fill(kSkin, 1.1);
     p.limb({24, 12}, {4, 6.5}, 2.1, 1.9).fill(kSkin, 1.1);
     p.limb({24, 10}, {6, 2.5}, 2.0, 1.8).fill(kSkin, 1.1);
@@ -1235,7 +1235,7 @@ void fbNearHand79(Pen& p) {
     p.smooth({{24, 10}, {31, 9.5}, {33, 14}, {31, 17.2}, {25, 17}, {22, 14}}).fill(kSkin, 1.2);
 }
 
-void fbHead64(Pen& p) {
+void footballHead(Pen& p) {
     p.smooth({{4, 3},
               {14, 0.8},
               {30, 0.8},
@@ -1296,7 +1296,7 @@ void helmet(Pen& p, int damage) {
 
 // ---- Yeti -------------------------------------------------------------------------------
 
-void yetiBody137(Pen& p) {
+void yetiBody(Pen& p) {
     p.furBall(42, 46, 39.5, 43.5, 22, 3).fill(kFur);
     p.smooth({{18, 30}, {24, 14}, {38, 9}, {52, 16}, {56, 34}, {52, 56}, {38, 64}, {22, 58}})
         .flat(scaled(kFurShade, 1.08));
@@ -1309,7 +1309,7 @@ void yetiBody137(Pen& p) {
     p.unclip();
 }
 
-void yetiHead138(Pen& p) {
+void yetiHead(Pen& p) {
     p.furBall(31, 27, 29, 23.5, 18, 3).fill(kFur);
     p.smooth({{16, 9}, {32, 6.5}, {48, 9}, {51.5, 19}, {48.5, 29}, {33, 31.5}, {18, 30}, {14, 20}})
         .fill(kYeti);
@@ -1324,7 +1324,7 @@ void yetiHead138(Pen& p) {
     p.poly({{45, 9.5}, {49, 9.5}, {47, 4.5}}).fill(kTooth, 0.8);
 }
 
-void yetiJaw145(Pen& p) {
+void yetiJaw(Pen& p) {
     p.furBall(18, 5, 15, 4, 8, 1.5).fill(kFur, 1.1);
     p.smooth({{2, 16}, {34, 16.5}, {35, 10}, {28, 4}, {16, 3}, {5, 5}, {1.2, 10}}).fill(kYeti);
     p.poly({{3, 16.3}, {33, 16.5}, {31, 13}, {5, 12.8}}).fill(kMouth, 1.0);
@@ -1352,34 +1352,34 @@ void yetiHand(Pen& p, Rgb c, double w, double h) {
     p.furBall(w / 2, h - 2.5, w / 2 - 1.5, 2.2, 6, 1.0).fill(kFur, 1.0);
 }
 
-void yetiFarHand139(Pen& p) {
+void yetiFarHand(Pen& p) {
     yetiHand(p, kYetiFar, 24, 18);
 }
-void yetiNearHand146(Pen& p) {
+void yetiNearHand(Pen& p) {
     yetiHand(p, kYeti, 26, 20);
 }
 
 // The upper arms carry an elbow under the point about which the forearm turns (the forearm's
 // top centre), and the forearms are painted up to that point, so the arm stays whole.
-void yetiFarUpperArm141(Pen& p) {
+void yetiFarUpperArm(Pen& p) {
     p.ellipse(17, 7.5, 5.5, 6.5).fill(kFurFar);
     p.furLimb({12, 31.5}, {12, 11}, 9.5, 8.5, 8, 2.2).fill(kFurFar);
 }
-void yetiFarForearm140(Pen& p) {
+void yetiFarForearm(Pen& p) {
     p.furLimb({11, 30}, {11, 9.5}, 8.5, 7.5, 7, 2).fill(kFurFar);
 }
-void yetiNearUpperArm148(Pen& p) {
+void yetiNearUpperArm(Pen& p) {
     p.ellipse(20.5, 6.5, 5.2, 6.3).fill(kFur);
     p.furLimb({13, 31}, {13, 11}, 10.5, 9.5, 8, 2.4).fill(kFur);
 }
 
-void yetiNearUpperArmStump149(Pen& p) {
+void yetiNearUpperArmStump(Pen& p) {
     p.limb({13, 15}, {13, 9}, 2.2, 2).fill(kBone, 1.1);
     p.ellipse(13, 17, 7, 3).fill(kFlesh, 1.1);
     p.furLimb({13, 31}, {13, 21}, 10.5, 9.5, 7, 2.4).fill(kFur);
 }
 
-void yetiNearForearm147(Pen& p) {
+void yetiNearForearm(Pen& p) {
     p.furLimb({12, 38.5}, {12, 10}, 8.5, 8, 8, 2).fill(kFur);
 }
 
@@ -1400,285 +1400,162 @@ void yetiFoot(Pen& p, Rgb c, double w, double h) {
     p.furBall(w - 10, h - 4, 8.5, 3.2, 7, 1.2).fill(kFur, 1.1);
 }
 
-void yetiFarFoot142(Pen& p) {
+void yetiFarFoot(Pen& p) {
     yetiFoot(p, kYetiFar, 36, 16);
 }
 // The foot fills the lower 18 px; the ankle's fur above it reaches up behind the shin.
-void yetiNearFoot150(Pen& p) {
+void yetiNearFoot(Pen& p) {
     p.furBall(24, 17, 9, 7.5, 7, 1.5).fill(kFur);
     yetiFoot(p, kYeti, 38, 18);
 }
 
-void yetiFarThigh144(Pen& p) {
+void yetiFarThigh(Pen& p) {
     p.furLimb({14, 14}, {14, 9}, 10.5, 9.5, 7, 2.2).fill(kFurFar);
 }
-void yetiFarShin143(Pen& p) {
+void yetiFarShin(Pen& p) {
     p.furLimb({13, 19.5}, {13, 11}, 9.5, 9, 7, 2).fill(kFurFar);
 }
-void yetiNearThigh152(Pen& p) {
+void yetiNearThigh(Pen& p) {
     p.furLimb({15, 14.5}, {15, 9.5}, 11, 10.5, 8, 2.2).fill(kFur);
 }
 // The shin hangs behind the thigh's lower end: its rectangle reaches 12 px higher than the
 // thigh's bottom edge, and the knee sits there under the thigh.
-void yetiNearShin151(Pen& p) {
+void yetiNearShin(Pen& p) {
     p.furLimb({6, 39.5}, {13, 11}, 9.5, 9, 8, 2).fill(kFur);
 }
 
 // ---- The painter table ------------------------------------------------------------------
 
-using Painter = void (*)(Pen&);
-
-Painter painterFor(uint16_t index) {
-    switch (index) {
-    case 0:
-        return [](Pen& p) { bucket(p, 0); };
-    case 1:
-        return [](Pen& p) { bucket(p, 1); };
-    case 2:
-        return [](Pen& p) { bucket(p, 2); };
-    case 3:
-        return [](Pen& p) { cone(p, 0); };
-    case 4:
-        return [](Pen& p) { cone(p, 1); };
-    case 5:
-        return [](Pen& p) { cone(p, 2); };
-    case 59:
-        return npEye59;
-    case 60:
-        return [](Pen& p) { flag(p, false); };
-    case 61:
-        return [](Pen& p) { flag(p, true); };
-    case 62:
-        return flagForearm62;
-    case 63:
-        return flagPole63;
-    case 64:
-        return fbHead64;
-    case 65:
-        return [](Pen& p) { helmet(p, 0); };
-    case 66:
-        return [](Pen& p) { helmet(p, 1); };
-    case 67:
-        return [](Pen& p) { helmet(p, 2); };
-    case 70:
-        return fbFarHand70;
-    case 71:
-        return fbFarForearm71;
-    case 72:
-        return fbFarUpperArm72;
-    case 73:
-        return fbFarUpperArmStump73;
-    case 74:
-        return fbFarFoot74;
-    case 75:
-        return fbFarShin75;
-    case 76:
-        return fbFarThigh76;
-    case 77:
-        return fbHips77;
-    case 79:
-        return fbNearHand79;
-    case 80:
-        return fbNearForearm80;
-    case 81:
-        return fbNearUpperArm81;
-    case 82:
-        return fbNearFoot82;
-    case 83:
-        return fbNearShin83;
-    case 84:
-        return fbNearThigh84;
-    case 85:
-        return fbShoulders85;
-    case 86:
-        return fbBody86;
-    case 87:
-        return fbShoulderFront87;
-    case 89:
-        return top89;
-    case 108:
-        return head108;
-    case 115:
-        return farHand115;
-    case 116:
-        return farForearm116;
-    case 117:
-        return flagArm117;
-    case 118:
-        return doorFist118;
-    case 119:
-        return farUpperArm119;
-    case 120:
-        return farFoot120;
-    case 121:
-        return farShin121;
-    case 122:
-        return farThigh122;
-    case 123:
-        return jaw123;
-    case 128:
-        return nearHand128;
-    case 130:
-        return nearForearm130;
-    case 131:
-        return doorArm131;
-    case 132:
-        return nearUpperArm132;
-    case 133:
-        return nearUpperArmStump133;
-    case 134:
-        return nearFoot134;
-    case 135:
-        return nearShin135;
-    case 136:
-        return nearThigh136;
-    case 137:
-        return yetiBody137;
-    case 138:
-        return yetiHead138;
-    case 139:
-        return yetiFarHand139;
-    case 140:
-        return yetiFarForearm140;
-    case 141:
-        return yetiFarUpperArm141;
-    case 142:
-        return yetiFarFoot142;
-    case 143:
-        return yetiFarShin143;
-    case 144:
-        return yetiFarThigh144;
-    case 145:
-        return yetiJaw145;
-    case 146:
-        return yetiNearHand146;
-    case 147:
-        return yetiNearForearm147;
-    case 148:
-        return yetiNearUpperArm148;
-    case 149:
-        return yetiNearUpperArmStump149;
-    case 150:
-        return yetiNearFoot150;
-    case 151:
-        return yetiNearShin151;
-    case 152:
-        return yetiNearThigh152;
-    case 154:
-        return body154;
-    case 155:
-        return jawpiece155;
-    case 157:
-        return tie157;
-    case 158:
-        return shadow158;
-    case 162:
-        return pvBody162;
-    case 163:
-        return pvHips163;
-    case 164:
-        return pvHeadband164;
-    case 165:
-        return pvFarForearm165;
-    case 166:
-        return pvFarUpperArm166;
-    case 167:
-        return pvFarHand167;
-    case 168:
-        return pvFarToe168;
-    case 169:
-        return pvFarShin169;
-    case 170:
-        return pvFarFoot170;
-    case 171:
-        return pvFarThigh171;
-    case 172:
-        return pvNearForearm172;
-    case 173:
-        return pvNearUpperArm173;
-    case 174:
-        return pvNearUpperArmStump174;
-    case 175:
-        return pvNearFoot175;
-    case 176:
-        return pvNearShin176;
-    case 177:
-        return pvNearToe177;
-    case 178:
-        return pvNearThigh178;
-    case 179:
-        return [](Pen& p) { poleHalf(p, true); };
-    case 180:
-        return [](Pen& p) { poleHalf(p, false); };
-    case 181:
-        return [](Pen& p) { door(p, 0); };
-    case 182:
-        return [](Pen& p) { door(p, 1); };
-    case 183:
-        return [](Pen& p) { door(p, 2); };
-    case 184:
-        return npBody184;
-    case 185:
-        return npGlasses185;
-    case 186:
-        return npTop186;
-    case 187:
-        return npPaperback187;
-    case 188:
-        return npScrap188;
-    case 189:
-        return npScrap189;
-    case 190:
-        return [](Pen& p) { npHead(p, false); };
-    case 191:
-        return npNearForearm191;
-    case 192:
-        return npNearUpperArm192;
-    case 193:
-        return npNearUpperArmStump193;
-    case 194:
-        return npFarFoot194;
-    case 195:
-        return npFarShin195;
-    case 196:
-        return npFarThigh196;
-    case 197:
-        return npHips197;
-    case 198:
-        return npWaist198;
-    case 199:
-        return [](Pen& p) { npHead(p, true); };
-    case 200:
-        return [](Pen& p) { newspaper(p, 0); };
-    case 201:
-        return [](Pen& p) { newspaper(p, 1); };
-    case 202:
-        return [](Pen& p) { newspaper(p, 2); };
-    case 203:
-        return npFarForearm203;
-    case 204:
-        return npFarUpperArm204;
-    case 205:
-        return npNearFoot205;
-    case 206:
-        return npNearShin206;
-    case 208:
-        return rage208;
-    default:
-        return nullptr;
-    }
-}
-
-constexpr int kZombieSpriteCount = 212;
+// Every sprite of the sheet that has a picture, in sprite order, with its painter.
+constexpr art::SpritePainter<ZombieSprite, Pen> kZombiePainters[] = {
+    {ZombieSprite::Bucket, [](Pen& p) { bucket(p, 0); }},
+    {ZombieSprite::BucketDented, [](Pen& p) { bucket(p, 1); }},
+    {ZombieSprite::BucketBattered, [](Pen& p) { bucket(p, 2); }},
+    {ZombieSprite::Cone, [](Pen& p) { cone(p, 0); }},
+    {ZombieSprite::ConeCracked, [](Pen& p) { cone(p, 1); }},
+    {ZombieSprite::ConeBroken, [](Pen& p) { cone(p, 2); }},
+    {ZombieSprite::NewspaperEye, newspaperEye},
+    {ZombieSprite::Flag, [](Pen& p) { flag(p, false); }},
+    {ZombieSprite::FlagTorn, [](Pen& p) { flag(p, true); }},
+    {ZombieSprite::FlagForearm, flagForearm},
+    {ZombieSprite::FlagPole, flagPole},
+    {ZombieSprite::FootballHead, footballHead},
+    {ZombieSprite::Helmet, [](Pen& p) { helmet(p, 0); }},
+    {ZombieSprite::HelmetCracked, [](Pen& p) { helmet(p, 1); }},
+    {ZombieSprite::HelmetBroken, [](Pen& p) { helmet(p, 2); }},
+    {ZombieSprite::FootballFarHand, footballFarHand},
+    {ZombieSprite::FootballFarForearm, footballFarForearm},
+    {ZombieSprite::FootballFarUpperArm, footballFarUpperArm},
+    {ZombieSprite::FootballFarUpperArmStump, footballFarUpperArmStump},
+    {ZombieSprite::FootballFarFoot, footballFarFoot},
+    {ZombieSprite::FootballFarShin, footballFarShin},
+    {ZombieSprite::FootballFarThigh, footballFarThigh},
+    {ZombieSprite::FootballHips, footballHips},
+    {ZombieSprite::FootballNearHand, footballNearHand},
+    {ZombieSprite::FootballNearForearm, footballNearForearm},
+    {ZombieSprite::FootballNearUpperArm, footballNearUpperArm},
+    {ZombieSprite::FootballNearFoot, footballNearFoot},
+    {ZombieSprite::FootballNearShin, footballNearShin},
+    {ZombieSprite::FootballNearThigh, footballNearThigh},
+    {ZombieSprite::FootballShoulders, footballShoulders},
+    {ZombieSprite::FootballBody, footballBody},
+    {ZombieSprite::FootballShoulderPad, footballShoulderPad},
+    {ZombieSprite::SkullTop, skullTop},
+    {ZombieSprite::Head, head},
+    {ZombieSprite::FarHand, farHand},
+    {ZombieSprite::FarForearm, farForearm},
+    {ZombieSprite::FarArmReaching, farArmReaching},
+    {ZombieSprite::FarFistOnDoor, farFistOnDoor},
+    {ZombieSprite::FarUpperArm, farUpperArm},
+    {ZombieSprite::FarFoot, farFoot},
+    {ZombieSprite::FarShin, farShin},
+    {ZombieSprite::FarThigh, farThigh},
+    {ZombieSprite::Jaw, jaw},
+    {ZombieSprite::NearHand, nearHand},
+    {ZombieSprite::NearForearm, nearForearm},
+    {ZombieSprite::NearArmHoldingDoor, nearArmHoldingDoor},
+    {ZombieSprite::NearUpperArm, nearUpperArm},
+    {ZombieSprite::NearUpperArmStump, nearUpperArmStump},
+    {ZombieSprite::NearFoot, nearFoot},
+    {ZombieSprite::NearShin, nearShin},
+    {ZombieSprite::NearThigh, nearThigh},
+    {ZombieSprite::YetiBody, yetiBody},
+    {ZombieSprite::YetiHead, yetiHead},
+    {ZombieSprite::YetiFarHand, yetiFarHand},
+    {ZombieSprite::YetiFarForearm, yetiFarForearm},
+    {ZombieSprite::YetiFarUpperArm, yetiFarUpperArm},
+    {ZombieSprite::YetiFarFoot, yetiFarFoot},
+    {ZombieSprite::YetiFarShin, yetiFarShin},
+    {ZombieSprite::YetiFarThigh, yetiFarThigh},
+    {ZombieSprite::YetiJaw, yetiJaw},
+    {ZombieSprite::YetiNearHand, yetiNearHand},
+    {ZombieSprite::YetiNearForearm, yetiNearForearm},
+    {ZombieSprite::YetiNearUpperArm, yetiNearUpperArm},
+    {ZombieSprite::YetiNearUpperArmStump, yetiNearUpperArmStump},
+    {ZombieSprite::YetiNearFoot, yetiNearFoot},
+    {ZombieSprite::YetiNearShin, yetiNearShin},
+    {ZombieSprite::YetiNearThigh, yetiNearThigh},
+    {ZombieSprite::Body, body},
+    {ZombieSprite::Jawpiece, jawpiece},
+    {ZombieSprite::Tie, tie},
+    {ZombieSprite::Shadow, shadow},
+    {ZombieSprite::PolevaultBody, polevaultBody},
+    {ZombieSprite::PolevaultHips, polevaultHips},
+    {ZombieSprite::PolevaultHeadband, polevaultHeadband},
+    {ZombieSprite::PolevaultFarForearm, polevaultFarForearm},
+    {ZombieSprite::PolevaultFarUpperArm, polevaultFarUpperArm},
+    {ZombieSprite::PolevaultFarHand, polevaultFarHand},
+    {ZombieSprite::PolevaultFarToe, polevaultFarToe},
+    {ZombieSprite::PolevaultFarShin, polevaultFarShin},
+    {ZombieSprite::PolevaultFarFoot, polevaultFarFoot},
+    {ZombieSprite::PolevaultFarThigh, polevaultFarThigh},
+    {ZombieSprite::PolevaultNearForearm, polevaultNearForearm},
+    {ZombieSprite::PolevaultNearUpperArm, polevaultNearUpperArm},
+    {ZombieSprite::PolevaultNearUpperArmStump, polevaultNearUpperArmStump},
+    {ZombieSprite::PolevaultNearFoot, polevaultNearFoot},
+    {ZombieSprite::PolevaultNearShin, polevaultNearShin},
+    {ZombieSprite::PolevaultNearToe, polevaultNearToe},
+    {ZombieSprite::AthleticNearThigh, athleticNearThigh},
+    {ZombieSprite::PoleLeftHalf, [](Pen& p) { poleHalf(p, true); }},
+    {ZombieSprite::PoleRightHalf, [](Pen& p) { poleHalf(p, false); }},
+    {ZombieSprite::ScreenDoor, [](Pen& p) { door(p, 0); }},
+    {ZombieSprite::ScreenDoorTorn, [](Pen& p) { door(p, 1); }},
+    {ZombieSprite::ScreenDoorWrecked, [](Pen& p) { door(p, 2); }},
+    {ZombieSprite::NewspaperBody, newspaperBody},
+    {ZombieSprite::Glasses, glasses},
+    {ZombieSprite::BaldTop, baldTop},
+    {ZombieSprite::PaperGrip, paperGrip},
+    {ZombieSprite::ScrapInFarHand, scrapInFarHand},
+    {ZombieSprite::ScrapStrip, scrapStrip},
+    {ZombieSprite::NewspaperHead, [](Pen& p) { newspaperHead(p, false); }},
+    {ZombieSprite::NewspaperNearForearm, newspaperNearForearm},
+    {ZombieSprite::NewspaperNearUpperArm, newspaperNearUpperArm},
+    {ZombieSprite::NewspaperNearUpperArmStump, newspaperNearUpperArmStump},
+    {ZombieSprite::NewspaperFarFoot, newspaperFarFoot},
+    {ZombieSprite::NewspaperFarShin, newspaperFarShin},
+    {ZombieSprite::NewspaperFarThigh, newspaperFarThigh},
+    {ZombieSprite::NewspaperHips, newspaperHips},
+    {ZombieSprite::NewspaperWaist, newspaperWaist},
+    {ZombieSprite::NewspaperHeadAngry, [](Pen& p) { newspaperHead(p, true); }},
+    {ZombieSprite::Newspaper, [](Pen& p) { newspaper(p, 0); }},
+    {ZombieSprite::NewspaperTorn, [](Pen& p) { newspaper(p, 1); }},
+    {ZombieSprite::NewspaperShredded, [](Pen& p) { newspaper(p, 2); }},
+    {ZombieSprite::NewspaperFarForearm, newspaperFarForearm},
+    {ZombieSprite::NewspaperFarUpperArm, newspaperFarUpperArm},
+    {ZombieSprite::NewspaperNearFoot, newspaperNearFoot},
+    {ZombieSprite::NewspaperNearShin, newspaperNearShin},
+    {ZombieSprite::RageMark, rageMark},
+};
+static_assert(art::inSpriteOrder(kZombiePainters));
 
 } // namespace
 
-bool drawZombieSprite(Sheet& sheet, uint16_t index) {
-    if (index >= kZombieSpriteCount) return false;
-    return art::paintSprite(sheet, kZombieSpriteRects[index], painterFor(index));
+bool drawZombieSprite(Sheet& sheet, ZombieSprite sprite) {
+    return art::paintSprite(sheet, spriteRect(sprite), art::painterOf(kZombiePainters, sprite));
 }
 
 bool drawZombieSheet(Sheet& sheet) {
-    for (int i = 0; i < kZombieSpriteCount; ++i) drawZombieSprite(sheet, static_cast<uint16_t>(i));
+    for (const auto& row : kZombiePainters)
+        art::paintSprite(sheet, spriteRect(row.sprite), row.paint);
     return true;
 }
