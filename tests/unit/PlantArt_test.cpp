@@ -21,16 +21,21 @@ constexpr int kPlantRectCount = 248;
 // The alpha test drops texels whose alpha is 0.425 or less: byte 108 and below.
 constexpr int kDroppedAlpha = 108;
 // The shared bar of the three-bar tree: the same pixels as the Zombies sheet's bar.
-constexpr uint16_t kSharedBar = 205;
-constexpr uint16_t kBlankPixel = 204;
+constexpr uint16_t kSharedBar = spriteIndex(PlantSprite::Bar);
+constexpr uint16_t kBlankPixel = spriteIndex(PlantSprite::BlankPixel);
 
 // Sprites put on plant nodes later (nut damage stages) and the sprites of the effects made
 // by plants (pea, snow pea, planting marker, nut chunks and crumbs, dirt, portal swirl) and
 // of the pea and snow-pea splats.
 std::set<uint16_t> effectAndStageSprites() {
-    std::set<uint16_t> s{201, 202, 196, 197, 176, 213, 192, 247};
-    for (uint16_t i = 215; i <= 228; ++i) s.insert(i);
-    for (uint16_t i = 229; i <= 245; ++i) s.insert(i);
+    std::set<uint16_t> s;
+    for (PlantSprite sprite :
+         {PlantSprite::WallNutCracked, PlantSprite::WallNutBroken, PlantSprite::TallNutCracked,
+          PlantSprite::TallNutBroken, PlantSprite::Pea, PlantSprite::SnowPea,
+          PlantSprite::PlantingMarker, PlantSprite::PortalSwirl})
+        s.insert(spriteIndex(sprite));
+    for (int k = 0; k < 14; ++k) s.insert(spriteIndex(PlantSprite::PeaSplatFleck1 + k));
+    for (int k = 0; k < 17; ++k) s.insert(spriteIndex(PlantSprite::NutChunk1 + k));
     return s;
 }
 
@@ -99,8 +104,13 @@ TEST(PlantArt, FixedRowsAndSizesHold) {
 TEST(PlantArt, EveryShownSpriteHasItsOwnRectangle) {
     const std::set<uint16_t> sprites = plantSprites();
     // spot checks that the walk over the trees found the whole cast
-    for (uint16_t s : {141, 131, 127, 102, 98, 211, 90, 89, 83, 214, 200, 195, 143, 151, 205})
-        EXPECT_TRUE(sprites.count(s)) << s;
+    for (PlantSprite s :
+         {PlantSprite::ShooterStem, PlantSprite::PeaHead, PlantSprite::RepeaterCrest,
+          PlantSprite::GatlingHelmet, PlantSprite::GatlingBarrel, PlantSprite::SnowPeaHead,
+          PlantSprite::ChomperHead, PlantSprite::ChomperUpperJaw, PlantSprite::ChomperTooth,
+          PlantSprite::ChomperFrontLeaf2Tip, PlantSprite::WallNut, PlantSprite::TallNut,
+          PlantSprite::PortalMiddleRing, PlantSprite::Shadow, PlantSprite::Bar})
+        EXPECT_TRUE(sprites.count(spriteIndex(s))) << spriteIndex(s);
     for (uint16_t s : sprites) {
         ASSERT_LT(s, kPlantRectCount);
         EXPECT_FALSE(empty(kPlantSpriteRects[s])) << s;

@@ -22,8 +22,27 @@ constexpr int kDroppedAlpha = 108;
 
 // Sprites that later code puts on zombie nodes or on the parts that come off: damage stages,
 // stumps, rage looks, scraps, dropped pieces and the heads' children.
-const uint16_t kSwappedIn[] = {1,   2,   4,   5,   61,  66,  67,  73,  133, 149, 174,
-                               182, 183, 188, 189, 193, 199, 201, 202, 208, 155};
+const ZombieSprite kSwappedIn[] = {ZombieSprite::BucketDented,
+                                   ZombieSprite::BucketBattered,
+                                   ZombieSprite::ConeCracked,
+                                   ZombieSprite::ConeBroken,
+                                   ZombieSprite::FlagTorn,
+                                   ZombieSprite::HelmetCracked,
+                                   ZombieSprite::HelmetBroken,
+                                   ZombieSprite::FootballFarUpperArmStump,
+                                   ZombieSprite::NearUpperArmStump,
+                                   ZombieSprite::YetiNearUpperArmStump,
+                                   ZombieSprite::PolevaultNearUpperArmStump,
+                                   ZombieSprite::ScreenDoorTorn,
+                                   ZombieSprite::ScreenDoorWrecked,
+                                   ZombieSprite::ScrapInFarHand,
+                                   ZombieSprite::ScrapStrip,
+                                   ZombieSprite::NewspaperNearUpperArmStump,
+                                   ZombieSprite::NewspaperHeadAngry,
+                                   ZombieSprite::NewspaperTorn,
+                                   ZombieSprite::NewspaperShredded,
+                                   ZombieSprite::RageMark,
+                                   ZombieSprite::Jawpiece};
 
 void collect(const SpriteNode& node, bool isRoot, std::set<uint16_t>& out) {
     if (!isRoot) out.insert(node.sprite);
@@ -33,7 +52,8 @@ void collect(const SpriteNode& node, bool isRoot, std::set<uint16_t>& out) {
 
 // Every sprite shown by a zombie, from the built trees of all ten types plus the swaps.
 std::set<uint16_t> zombieSprites() {
-    std::set<uint16_t> sprites(std::begin(kSwappedIn), std::end(kSwappedIn));
+    std::set<uint16_t> sprites;
+    for (ZombieSprite s : kSwappedIn) sprites.insert(spriteIndex(s));
     for (uint8_t type = 0; type < 10; ++type) {
         for (unsigned seed : {1u, 2u, 3u}) { // the Regular's jaw varies with a random draw
             std::srand(seed);
@@ -89,8 +109,12 @@ TEST(ZombieArt, CaughtArmLiesInTheCornerThePlantsSheetKeepsFree) {
 TEST(ZombieArt, EveryShownSpriteHasItsOwnRectangle) {
     const std::set<uint16_t> sprites = zombieSprites();
     // spot checks that the walk over the trees found the whole cast
-    for (uint16_t s : {0, 3, 60, 63, 65, 108, 137, 158, 179, 181, 200, 206})
-        EXPECT_TRUE(sprites.count(s)) << s;
+    for (ZombieSprite s :
+         {ZombieSprite::Bucket, ZombieSprite::Cone, ZombieSprite::Flag, ZombieSprite::FlagPole,
+          ZombieSprite::Helmet, ZombieSprite::Head, ZombieSprite::YetiBody, ZombieSprite::Shadow,
+          ZombieSprite::PoleLeftHalf, ZombieSprite::ScreenDoor, ZombieSprite::Newspaper,
+          ZombieSprite::NewspaperNearShin})
+        EXPECT_TRUE(sprites.count(spriteIndex(s))) << spriteIndex(s);
     for (uint16_t s : sprites) {
         ASSERT_LT(s, 212);
         EXPECT_FALSE(empty(kZombieSpriteRects[s])) << s;
@@ -135,8 +159,8 @@ TEST(ZombieArt, GeneratedSheetShowsEverySprite) {
 // painted.
 class SpriteView {
   public:
-    SpriteView(const sf::Image& image, uint16_t sprite)
-        : image_(image), r_(kZombieSpriteRects[sprite]) {}
+    SpriteView(const sf::Image& image, ZombieSprite sprite)
+        : image_(image), r_(spriteRect(sprite)) {}
     sf::Color at(int x, int y) const {
         return image_.getPixel(unsigned(r_.x0 + x), unsigned(r_.y1 - 1 - y));
     }
@@ -160,8 +184,9 @@ int asymmetricPixels(const SpriteView& v, int x0, int x1, int y0, int y1, double
 }
 
 // Zombie trees are drawn mirrored on the left-hand boards: the number on the football jersey
-// (sprite 85, two digits round x 45) and on the polevault's bib (sprite 162, one digit round
-// x 19.5) must read the same both ways, so the number's pixels are symmetric about its centre.
+// (FootballShoulders, two digits round x 45) and on the polevault's bib (PolevaultBody, one
+// digit round x 19.5) must read the same both ways, so the number's pixels are symmetric about its
+// centre.
 TEST(ZombieArt, JerseyNumbersReadTheSameMirrored) {
     const fs::path dir(QUORVINE_BUILD_DIR);
     if (!fs::exists(dir / "assets.stamp"))
@@ -170,7 +195,8 @@ TEST(ZombieArt, JerseyNumbersReadTheSameMirrored) {
     ASSERT_TRUE(image.loadFromFile((dir / "sprites" / "zombies.png").string()));
     const auto white = [](const sf::Color& c) { return c.r > 190 && c.g > 190 && c.b > 190; };
     const auto ink = [](const sf::Color& c) { return c.g < 150; };
-    const SpriteView jersey(image, 85), bib(image, 162);
+    const SpriteView jersey(image, ZombieSprite::FootballShoulders);
+    const SpriteView bib(image, ZombieSprite::PolevaultBody);
     int marked = 0;
     for (int y = 12; y < 30; ++y)
         for (int x = 31; x < 59; ++x) marked += white(jersey.at(x, y));
@@ -183,10 +209,10 @@ TEST(ZombieArt, JerseyNumbersReadTheSameMirrored) {
     EXPECT_LE(asymmetricPixels(bib, 13, 26, 18, 32, 19.5, ink), 3);
 }
 
-// The enraged newspaper zombie shows head 199 instead of 190 over the same green jaw (123):
-// its skin stays the calm head's green and the rage shows in eyes, brows and a flush, so half
-// of its visible pixels are green (g above r) and only a few are red (r well above g). A head
-// painted with red skin has no green pixel at all.
+// The enraged newspaper zombie shows NewspaperHeadAngry instead of NewspaperHead over the same
+// green Jaw: its skin stays the calm head's green and the rage shows in eyes, brows and a
+// flush, so half of its visible pixels are green (g above r) and only a few are red (r well
+// above g). A head painted with red skin has no green pixel at all.
 TEST(ZombieArt, RageHeadKeepsTheSkinOfTheCalmHead) {
     const fs::path dir(QUORVINE_BUILD_DIR);
     if (!fs::exists(dir / "assets.stamp"))
@@ -196,8 +222,8 @@ TEST(ZombieArt, RageHeadKeepsTheSkinOfTheCalmHead) {
     struct Shares {
         double green = 0, red = 0;
     };
-    auto sharesOf = [&](uint16_t sprite) {
-        const SpriteRect& rect = kZombieSpriteRects[sprite];
+    auto sharesOf = [&](ZombieSprite sprite) {
+        const SpriteRect& rect = spriteRect(sprite);
         int visible = 0, green = 0, red = 0;
         for (unsigned y = rect.y0; y < rect.y1; ++y)
             for (unsigned x = rect.x0; x < rect.x1; ++x) {
@@ -209,7 +235,9 @@ TEST(ZombieArt, RageHeadKeepsTheSkinOfTheCalmHead) {
             }
         return Shares{double(green) / visible, double(red) / visible};
     };
-    const Shares calm = sharesOf(190), rage = sharesOf(199), jaw = sharesOf(123);
+    const Shares calm = sharesOf(ZombieSprite::NewspaperHead);
+    const Shares rage = sharesOf(ZombieSprite::NewspaperHeadAngry);
+    const Shares jaw = sharesOf(ZombieSprite::Jaw);
     EXPECT_GT(jaw.green, 0.4);
     EXPECT_GT(calm.green, 0.6);
     EXPECT_GT(rage.green, 0.4);
