@@ -187,6 +187,22 @@ void normalize(Buffer& b, double peak);
 void fadeEdges(Buffer& b, double inSeconds, double outSeconds);
 // Removes DC and sub-audio rumble (about 20 Hz high-pass).
 void removeDc(Buffer& b);
+// The RMS of the loudest stretch of `window` seconds: how loud a short sound is while it
+// sounds, whatever silence surrounds it.
+double loudestRms(const Buffer& b, double window = 0.1);
+
+// A look-ahead peak limiter: no sample leaves louder than `ceiling`; the gain dips just before
+// a peak (over `lookahead` seconds) and recovers over about `release` seconds. `channels`
+// interleaved channels share one gain. With `cyclic`, the buffer is one turn of a loop and
+// the gain wraps around its end, so the loop still joins without a seam.
+struct LimiterSettings {
+    double ceiling = 0.5;
+    double lookahead = 0.0015;
+    double release = 0.06;
+    unsigned channels = 1;
+    bool cyclic = false;
+};
+void limit(Buffer& interleaved, const LimiterSettings& settings);
 
 // Writes interleaved samples (1 or 2 channels) as OGG Vorbis. Prints a message and returns
 // false when the file cannot be written.

@@ -2,8 +2,11 @@
 #include "SynthSequencer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cmath>
 #include <sstream>
+#include <thread>
 
 namespace synth {
 
@@ -256,6 +259,14 @@ bool renderSong(const Song& song, Buffer& interleaved, std::string& error) {
     const size_t total = loop + samplesFor(8.0);
     Buffer left(total, 0.0f), right(total, 0.0f), send(total, 0.0f);
 
+    // Every note of every track, in order: where it starts, how it is played and panned.
+    struct Voicing {
+        Instrument instrument;
+        NoteSpec played;
+        size_t start;
+        double gl, gr, gs; // left, right and reverb-send gains
+    };
+    std::vector<Voicing> notes;
     for (size_t t = 0; t < song.tracks.size(); ++t) {
         const Track& track = song.tracks[t];
         std::vector<Event> events;
@@ -283,19 +294,40 @@ bool renderSong(const Song& song, Buffer& interleaved, std::string& error) {
                 played.hold = e.length * stepSeconds * track.gate;
                 played.velocity = velocity;
                 played.seed = human.next();
-                const Buffer note = renderNote(track.instrument, played);
                 double pan = track.pan;
                 if (count > 1) pan += track.spread * (2.0 * k / (count - 1) - 1.0);
                 pan = std::clamp(pan, -1.0, 1.0);
                 const double angle = (pan + 1.0) * kPi / 4.0;
-                const double gl = std::cos(angle) * track.gain, gr = std::sin(angle) * track.gain;
-                const double gs = track.gain * track.reverb;
-                const size_t n = std::min(note.size(), total - std::min(total, start));
-                for (size_t i = 0; i < n; ++i) {
-                    left[start + i] += static_cast<float>(note[i] * gl);
-                    right[start + i] += static_cast<float>(note[i] * gr);
-                    send[start + i] += static_cast<float>(note[i] * gs);
-                }
+                notes.push_back({track.instrument, played, start, std::cos(angle) * track.gain,
+                                 std::sin(angle) * track.gain, track.gain * track.reverb});
+            }
+        }
+    }
+
+    // The notes are rendered a batch at a time on several threads and mixed in their order,
+    // so the result is the same as one thread's.
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+    constexpr size_t kBatch = 256;
+    std::vector<Buffer> rendered(kBatch);
+    for (size_t first = 0; first < notes.size(); first += kBatch) {
+        const size_t count = std::min(kBatch, notes.size() - first);
+        std::atomic<size_t> next{0};
+        auto work = [&] {
+            for (size_t j = next++; j < count; j = next++)
+                rendered[j] = renderNote(notes[first + j].instrument, notes[first + j].played);
+        };
+        std::vector<std::thread> pool;
+        for (size_t w = 1; w < threads; ++w) pool.emplace_back(work);
+        work();
+        for (std::thread& w : pool) w.join();
+        for (size_t j = 0; j < count; ++j) {
+            const Voicing& v = notes[first + j];
+            const Buffer& note = rendered[j];
+            const size_t n = std::min(note.size(), total - std::min(total, v.start));
+            for (size_t i = 0; i < n; ++i) {
+                left[v.start + i] += static_cast<float>(note[i] * v.gl);
+                right[v.start + i] += static_cast<float>(note[i] * v.gr);
+                send[v.start + i] += static_cast<float>(note[i] * v.gs);
             }
         }
     }
@@ -318,8 +350,21 @@ bool renderSong(const Song& song, Buffer& interleaved, std::string& error) {
             right[i % loop] += right[i];
         }
         // Start the file a moment before the first downbeat: the seam then falls between
-        // notes, where the sound changes smoothly, rather than on the attacks of bar one.
-        const size_t preroll = samplesFor(0.03);
+        // notes, where the sound changes smoothly, rather than on the attacks of bar one. The
+        // seam goes in the middle of the quietest 40 ms of the last half second before it:
+        // the encoder's small errors where a file starts and ends are smallest there.
+        const size_t window = samplesFor(0.04), hop = samplesFor(0.005);
+        size_t preroll = samplesFor(0.03);
+        double quietest = -1.0;
+        for (size_t back = window; back <= samplesFor(0.5) && back <= loop; back += hop) {
+            double energy = 0.0;
+            for (size_t i = loop - back; i < loop - back + window; ++i)
+                energy += double(left[i]) * left[i] + double(right[i]) * right[i];
+            if (quietest < 0.0 || energy < quietest) {
+                quietest = energy;
+                preroll = back - window / 2;
+            }
+        }
         std::rotate(left.begin(), left.begin() + (loop - preroll), left.begin() + loop);
         std::rotate(right.begin(), right.begin() + (loop - preroll), right.begin() + loop);
     } else {
@@ -337,13 +382,28 @@ bool renderSong(const Song& song, Buffer& interleaved, std::string& error) {
         fadeEdges(right, 0.0, 0.05);
     }
 
-    const double peak = std::max(peakOf(left), peakOf(right));
-    const double g = song.peak <= 0.0 ? 1.0 : (peak > 1e-9 ? song.peak / peak : 0.0);
+    double g = 1.0;
+    if (song.loudness < 0.0) {
+        double sum = 0.0;
+        for (size_t i = 0; i < length; ++i)
+            sum += double(left[i]) * left[i] + double(right[i]) * right[i];
+        const double rms = std::sqrt(sum / (2.0 * std::max<size_t>(1, length)));
+        g = rms > 1e-9 ? dbToGain(song.loudness) / rms : 0.0;
+    } else if (song.peak > 0.0) {
+        const double peak = std::max(peakOf(left), peakOf(right));
+        g = peak > 1e-9 ? song.peak / peak : 0.0;
+    }
     interleaved.resize(length * 2);
     for (size_t i = 0; i < length; ++i) {
         interleaved[2 * i] = static_cast<float>(left[i] * g);
         interleaved[2 * i + 1] = static_cast<float>(right[i] * g);
     }
+    if (song.ceiling < 0.0)
+        limit(interleaved, {.ceiling = dbToGain(song.ceiling),
+                            .lookahead = 0.002,
+                            .release = 0.08,
+                            .channels = 2,
+                            .cyclic = song.loop});
     return true;
 }
 

@@ -27,7 +27,7 @@ namespace synth {
 
 struct Track {
     Instrument instrument = Instrument::Pluck;
-    std::string pattern;
+    std::string pattern{};
     double gain = 1.0;
     double pan = 0.0;    // -1 left .. 1 right
     double reverb = 0.2; // send to the shared reverb
@@ -46,13 +46,17 @@ struct Song {
     int stepsPerBeat = 4;
     double swing = 0.0; // offbeat eighths are delayed by this fraction of a step
     int bars = 16;
-    std::string chords;
-    std::vector<Track> tracks;
+    std::string chords{};
+    std::vector<Track> tracks{};
     double reverbRoom = 0.82;
     double reverbDamp = 0.35;
     double reverbReturn = 1.0;
     bool loop = true;  // false: a one-shot that keeps its tail instead of folding it
     double peak = 0.5; // final peak level (0 keeps the raw mix level)
+    // When set (below 0): the loop's RMS in dBFS, which replaces `peak`, and a ceiling in
+    // dBFS its peaks are limited to (the gain wraps around the loop, which stays seamless).
+    double loudness = 0.0;
+    double ceiling = 0.0;
     uint64_t seed = 1;
 };
 

@@ -27,7 +27,10 @@ Buffer renderVoice(const VoiceShape& v) {
     ColoredNoise noise(v.seed * 31 + 7);
     Osc saw, pulse, sub;
     OnePole tilt, wobble, shimmer, breathTone;
-    tilt.set(1100.0);
+    tilt.set(v.tiltHz);
+    Svf nasalResonance, raspTone;
+    nasalResonance.set(3300.0 * v.formantScale, 3300.0 * v.formantScale / 260.0);
+    raspTone.set(2400.0, 0.7);
     wobble.set(7.0);
     shimmer.set(35.0);
     breathTone.set(2500.0);
@@ -56,8 +59,14 @@ Buffer renderVoice(const VoiceShape& v) {
         const double trill = v.trill.at(t);
         if (trill > 0.0) amp *= 1.0 - trill * (0.5 + 0.5 * std::sin(kTwoPi * v.trillRate * t));
         src = src * amp + v.breath * breathTone.lowpass(noise.white()) * 1.2;
+        if (v.rasp > 0.0) {
+            // A short hiss at each glottal closure (phase 0 of the source).
+            const double pulse = std::pow(0.5 + 0.5 * std::cos(kTwoPi * saw.phase()), 12);
+            src += v.rasp * 3.0 * pulse * raspTone.highpass(noise.white());
+        }
         double y = 0.0;
         for (int k = 0; k < 3; ++k) y += gains[k] * formant[k].bandpass(src);
+        if (v.nasal > 0.0) y += v.nasal * nasalResonance.bandpass(src);
         out[i] = static_cast<float>(y * v.loudness.at(t));
     }
     removeDc(out);

@@ -39,7 +39,10 @@ struct VoiceShape {
     double jitter = 0.015; // random pitch wobble
     double vibratoRate = 4.5;
     double vibratoSemis = 0.25;
-    double drive = 1.0; // > 1 saturates the voice (for roars)
+    double drive = 1.0;     // > 1 saturates the voice (for roars)
+    double tiltHz = 1100.0; // corner of the source's low-pass: higher is a brighter, thinner voice
+    double nasal = 0.0;     // level of a fourth, nasal resonance high above the vowel
+    double rasp = 0.0;      // hiss bursts on every glottal pulse, a rattling throat
     uint64_t seed = 1;
 };
 
