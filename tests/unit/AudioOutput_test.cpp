@@ -141,7 +141,9 @@ TEST(AudioOutput, EveryEffectLoadsAndSoundsLikeAOneShot) {
         const Stats s = measure(samples, channels, buffer.getSampleRate());
         EXPECT_GE(s.seconds, 0.05);
         EXPECT_LE(s.seconds, 8.0);
-        EXPECT_GE(s.peak, 0.3) << "too quiet";
+        // Effects are mastered with headroom for four boards over the music: the quietest
+        // ceiling is -13 dBFS.
+        EXPECT_GE(s.peak, 0.2) << "too quiet";
         EXPECT_GE(s.rms, 0.01) << "mostly silent";
         EXPECT_LT(s.clipped, 1e-3) << "clipped";
         // A one-shot fades in and out: no click when a voice starts or stops it.
@@ -169,8 +171,10 @@ TEST(AudioOutput, MusicDecodesAndLoopsWithoutAClick) {
         ASSERT_TRUE(channels == 1 || channels == 2);
         const std::vector<int16_t> samples = decodeAll(file);
         const Stats s = measure(samples, channels, rate);
-        EXPECT_GE(s.seconds, 40.0);
-        EXPECT_LE(s.seconds, 90.0);
+        // The title theme plays for a minute or so; a level theme accompanies a five-minute
+        // match and runs at least two minutes before it repeats.
+        EXPECT_GE(s.seconds, i == 0 ? 40.0 : 120.0);
+        EXPECT_LE(s.seconds, i == 0 ? 90.0 : 180.0);
         EXPECT_GE(s.rms, 0.03) << "too quiet";
         EXPECT_LE(s.peak, 0.9) << "too loud for background music";
         EXPECT_LT(s.clipped, 1e-4) << "clipped";
