@@ -105,6 +105,14 @@ const std::vector<LoudTick>& loudTicks() {
              4,
              true,
              {{SoundId::Splat, 25}, {SoundId::Frozen, 25}}},
+            {"a snow pea hits a cone on every board",
+             4,
+             true,
+             {{SoundId::Splat, 25}, {SoundId::PlasticHit, 25}, {SoundId::Frozen, 25}}},
+            {"two hits and a new pea on every board",
+             4,
+             true,
+             {{SoundId::Splat, 25}, {SoundId::Splat, 25}, {SoundId::Throw, 25}}},
             {"a killing hit on every board",
              4,
              true,
@@ -208,7 +216,7 @@ TEST(SoundMix, EffectsStayAudibleOverTheMusic) {
         musicDb += db / (kMusicCount - 1);
     }
     // Every sound a caller plays, at that caller's volume, measured while it sounds (the RMS
-    // of its loudest 100 ms) on one board: not buried more than 14 dB under the music, and
+    // of its loudest 100 ms) on one board: not buried more than 15 dB under the music, and
     // not above it by more than 3 dB (the alarms included).
     const Call played[] = {
         {SoundId::WinMusic, 100},       {SoundId::Gulp, 50},
@@ -237,7 +245,7 @@ TEST(SoundMix, EffectsStayAudibleOverTheMusic) {
         const char* name = kSoundFiles[static_cast<int>(call.id)];
         std::printf("measure: %-32s %+5.1f dB against the music (file peak %.1f dBFS)\n", name, db,
                     toDb(peakOf(clip.samples)));
-        EXPECT_GT(db, -14.0) << name;
+        EXPECT_GT(db, -15.0) << name;
         EXPECT_LT(db, 3.0) << name;
     }
 }

@@ -45,7 +45,7 @@ struct Level {
 
 namespace levels {
 // Volume 25, started on every board at once: hits, bites, pops, throws, planting.
-constexpr Level kBoard{.loudness = -13.0, .ceiling = -6.5};
+constexpr Level kBoard{.loudness = -13.5, .ceiling = -9.0};
 // Volume 40 on every board: the newspaper's roar, the pole vault.
 constexpr Level kShout{.loudness = -15.0, .ceiling = -9.5};
 // Volume 50 on every board: the release groans.
@@ -68,7 +68,7 @@ Buffer master(Buffer b, Level level) {
     // room for it.
     constexpr double kEncoderMarginDb = 1.2;
     const double ceiling = dbToGain(level.ceiling - kEncoderMarginDb);
-    for (int pass = 0; pass < 3; ++pass) {
+    for (int pass = 0; pass < 4; ++pass) {
         const double loud = loudestRms(b);
         if (loud <= 1e-9) break;
         const double g = dbToGain(level.loudness) / loud;
