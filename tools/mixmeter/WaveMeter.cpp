@@ -139,5 +139,11 @@ int main(int argc, char** argv) {
     std::printf("seconds reaching full scale: %zu of %zu\n", fullSeconds, fullSecond.size());
     std::printf("samples at full scale: %zu, longest flat run: %zu samples\n", fullSamples,
                 longestRun);
+    if (fullSeconds > 0) {
+        std::printf("seconds that reach it:");
+        for (size_t s = 0; s < fullSecond.size(); ++s)
+            if (fullSecond[s]) std::printf(" %zu", s);
+        std::printf("\n");
+    }
     return 0;
 }
