@@ -14,9 +14,7 @@ if [ $# -ne 3 ]; then
     echo "usage: $0 <quorvine binary> <build directory> <quorvine_headless binary>" >&2
     exit 2
 fi
-if [ -z "${QUORVINE_E2E_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 960x540x24 -noreset" env QUORVINE_E2E_DISPLAY=1 bash "$0" "$@"
-fi
+source "$(dirname "$0")/lib/xserver.sh"
 
 bin=$(realpath "$1")
 dir=$(realpath "$2")
@@ -38,8 +36,10 @@ game_pid=""
 cleanup() {
     if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid" || true; fi
     rm -rf "$work"
+    xserver_stop
 }
 trap cleanup EXIT
+xserver_start 960x540x24 || fail "no virtual display"
 
 # A working directory with the game's assets, the default team and a wave of four zombies that
 # the default team kills within seconds: the match ends when the wave is done.
