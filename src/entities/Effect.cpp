@@ -27,61 +27,80 @@ constexpr float kCourtEdge = 1050.0f;
 constexpr float kStrikeReach = 15.0f;
 // A stomp wave moves one column towards the house every this many updates.
 constexpr uint16_t kStompColumnTicks = 20;
+// A dropped head stops falling and rolls from this update on.
+constexpr uint16_t kHeadRollTicks = 30;
+// A newspaper zombie walks this many times its table speed once its rage is over.
+constexpr float kRageSpeedFactor = 3.0f;
 
 bool struckByPeas(const Zombie& z) {
     return z.state == ZombieState::Walking || z.state == ZombieState::Eating;
 }
 
-// Lifetime in updates of the kinds that simply time out; 0 for every other kind.
-uint16_t plainLifetime(EffectKind kind) {
-    switch (kind) {
-    case EffectKind::PeaSplat:
-    case EffectKind::SnowPeaSplat:
-        return 10;
-    case EffectKind::PlantingMarker:
-        return 30;
-    case EffectKind::NutCrumbs:
-    case EffectKind::NutChunks:
-    case EffectKind::DirtBurst:
-        return 15;
-    case EffectKind::PortalSwirl:
-        return 40;
-    case EffectKind::ArmDrop:
-    case EffectKind::FootballArmDrop:
-    case EffectKind::NewspaperArmDrop:
-    case EffectKind::PolevaultArmDrop:
-    case EffectKind::YetiArmDrop:
-        return 20;
-    default:
-        return 0;
+// A projectile flies one step away from the house and strikes the first walking or eating
+// zombie of its lane within reach.
+void fly(Effect& e) {
+    e.x += e.speed * e.facing;
+    if (e.x > kCourtEdge || e.x < -kCourtEdge) {
+        e.finished = 1;
+        if (Plant* source = theGame->findPlant(e.sourcePlant)) {
+            source->hit = 0;
+            source->scored = 0;
+        }
     }
+    Zombie* target = nullptr;
+    for (Zombie& z : theGame->zombies[e.team]) {
+        if (struckByPeas(z) && z.lane == e.row && std::fabs(z.x - e.x) < kStrikeReach) {
+            target = &z;
+            break;
+        }
+    }
+    if (!target) return;
+    target->hit(e);
+    Plant* source = theGame->findPlant(e.sourcePlant);
+    if (source) source->hit = 1;
+    const uint8_t splatKind = static_cast<uint8_t>(e.kind == static_cast<uint8_t>(EffectKind::Pea)
+                                                       ? EffectKind::PeaSplat
+                                                       : EffectKind::SnowPeaSplat);
+    Effect splat(splatKind, target);
+    if (source) source->scored = target->health == 0 ? 1 : 0;
+    e.finished = 1;
+    // The splat joins the list holding this effect, which may move: append last.
+    std::vector<Effect>& list = theGame->effects[e.team];
+    list.push_back(std::move(splat));
 }
 
 // Dropped armour, paper and rage marks: when they end, a newspaper zombie walks on enraged.
-bool endsNewspaperRage(EffectKind kind) {
-    switch (kind) {
-    case EffectKind::ConeDrop:
-    case EffectKind::BucketDrop:
-    case EffectKind::HelmetDrop:
-    case EffectKind::NewspaperDrop:
-    case EffectKind::NewspaperRage:
-    case EffectKind::ScreendoorDrop:
-        return true;
-    default:
-        return false;
-    }
+// The zombie may have died or passed a portal since; then there is no one to enrage.
+void endRage(const Effect& e) {
+    Zombie* source = theGame->findZombie(e.sourceZombie);
+    if (source && source->type == static_cast<uint8_t>(ZombieType::Newspaper))
+        source->speed = kRageSpeedFactor * kZombieSpeed[static_cast<int>(ZombieType::Newspaper)];
 }
 
-bool isHead(EffectKind kind) {
-    switch (kind) {
-    case EffectKind::HeadDrop:
-    case EffectKind::PolevaultHeadDrop:
-    case EffectKind::FootballHeadDrop:
-    case EffectKind::NewspaperHeadDrop:
-    case EffectKind::YetiHeadDrop:
-        return true;
-    default:
-        return false;
+// The stomp wave moves one column towards the house every kStompColumnTicks updates and
+// crushes the first Active plant it finds in its row there; it ends beyond column 0.
+void stomp(Effect& e) {
+    if (++e.ticks < kStompColumnTicks) return;
+    if (e.column == 0) {
+        e.finished = 1;
+        return;
+    }
+    e.ticks = 0;
+    --e.column;
+    const uint8_t onTeam = e.team;
+    const uint16_t onRow = e.row, onColumn = e.column;
+    for (Plant& p : theGame->plants[onTeam]) {
+        if (p.row != onRow || p.column != onColumn || p.state != PlantState::Active) continue;
+        Effect dirt(static_cast<uint8_t>(EffectKind::DirtBurst), &p);
+        p.health = 0;
+        p.state = PlantState::Dead;
+        if (onRow < kRows && onColumn < kColumns) theGame->board[onTeam][onRow][onColumn] = 0;
+        p.row = kRowDead;
+        p.column = kRowDead;
+        theGame->playSound(SoundId::CherryBomb, 25, true);
+        // The dirt burst joins the list holding this effect, which may move: append last.
+        theGame->effects[onTeam].push_back(std::move(dirt));
+        return;
     }
 }
 
@@ -100,7 +119,7 @@ Effect::Effect(uint8_t effectKind, const Plant* plant) {
     facing = plant->facing;
     x = plant->x + 25.0f * plant->facing;
     y = plant->y;
-    speed = kEffectSpeed(kind);
+    speed = effectKindInfo(kind).speed;
     puppet = buildPlantEffectPuppet(*this, *plant);
 }
 
@@ -117,95 +136,37 @@ Effect::Effect(uint8_t effectKind, const Zombie* zombie) {
     facing = zombie->facing;
     x = zombie->x;
     y = zombie->y;
-    speed = kEffectSpeed(kind);
+    speed = effectKindInfo(kind).speed;
     puppet = buildZombieEffectPuppet(*this, *zombie);
 }
 
 void Effect::update() {
     puppet->animate();
-    const auto k = static_cast<EffectKind>(kind);
-
-    if (k == EffectKind::Pea || k == EffectKind::SnowPea) {
-        x += speed * facing;
-        if (x > kCourtEdge || x < -kCourtEdge) {
+    const EffectKindInfo info = effectKindInfo(kind);
+    switch (info.end) {
+    case EffectEnd::Flight:
+        fly(*this);
+        return;
+    case EffectEnd::Lifetime:
+        if (++ticks >= info.lifetime) finished = 1;
+        return;
+    case EffectEnd::Rage:
+        if (++ticks >= info.lifetime) {
             finished = 1;
-            if (Plant* source = theGame->findPlant(sourcePlant)) {
-                source->hit = 0;
-                source->scored = 0;
-            }
-        }
-        Zombie* target = nullptr;
-        for (Zombie& z : theGame->zombies[team]) {
-            if (struckByPeas(z) && z.lane == row && std::fabs(z.x - x) < kStrikeReach) {
-                target = &z;
-                break;
-            }
-        }
-        if (!target) return;
-        target->hit(*this);
-        Plant* source = theGame->findPlant(sourcePlant);
-        if (source) source->hit = 1;
-        const uint8_t splatKind = static_cast<uint8_t>(
-            k == EffectKind::Pea ? EffectKind::PeaSplat : EffectKind::SnowPeaSplat);
-        Effect splat(splatKind, target);
-        if (source) source->scored = target->health == 0 ? 1 : 0;
-        finished = 1;
-        // The splat joins the list holding this effect, which may move: append last.
-        std::vector<Effect>& list = theGame->effects[team];
-        list.push_back(std::move(splat));
-        return;
-    }
-
-    if (const uint16_t lifetime = plainLifetime(k)) {
-        if (++ticks >= lifetime) finished = 1;
-        return;
-    }
-
-    if (endsNewspaperRage(k)) {
-        if (++ticks >= 30) {
-            finished = 1;
-            // The zombie may have died or passed a portal since; then there is no one to enrage.
-            Zombie* source = theGame->findZombie(sourceZombie);
-            if (source && source->type == static_cast<uint8_t>(ZombieType::Newspaper))
-                source->speed = 3.0f * kZombieSpeed[static_cast<int>(ZombieType::Newspaper)];
+            endRage(*this);
         }
         return;
-    }
-
-    if (isHead(k)) {
+    case EffectEnd::Head:
         ++ticks;
-        if (ticks == 30) puppet->setSequence(1);
-        if (ticks >= 40) finished = 1;
+        if (ticks == kHeadRollTicks) puppet->setSequence(1);
+        if (ticks >= info.lifetime) finished = 1;
         return;
-    }
-
-    if (k == EffectKind::StompWave) {
-        if (++ticks < kStompColumnTicks) return;
-        if (column == 0) {
-            finished = 1;
-            return;
-        }
-        ticks = 0;
-        --column;
-        const uint8_t onTeam = team;
-        const uint16_t onRow = row, onColumn = column;
-        for (Plant& p : theGame->plants[onTeam]) {
-            if (p.row != onRow || p.column != onColumn || p.state != PlantState::Active) continue;
-            Effect dirt(static_cast<uint8_t>(EffectKind::DirtBurst), &p);
-            p.health = 0;
-            p.state = PlantState::Dead;
-            if (onRow < kRows && onColumn < kColumns) theGame->board[onTeam][onRow][onColumn] = 0;
-            p.row = kRowDead;
-            p.column = kRowDead;
-            theGame->playSound(SoundId::CherryBomb, 25, true);
-            // The dirt burst joins the list holding this effect, which may move: append last.
-            theGame->effects[onTeam].push_back(std::move(dirt));
-            return;
-        }
+    case EffectEnd::Stomp:
+        stomp(*this);
         return;
+    case EffectEnd::FirstUpdate:
+        break;
     }
-
-    // Bite, the unused values and anything unknown end on their first update.
     finished = 1;
 }
 

@@ -1,9 +1,11 @@
 // Short-lived drawn objects: projectiles, splats, debris, dropped parts, swirls, stomp waves.
 #pragma once
 
+#include "entities/EntityTypes.h"
 #include "entities/SpriteNode.h"
 
 #include <cstdint>
+#include <iterator>
 
 class Plant;
 class Zombie;
@@ -37,6 +39,69 @@ enum class EffectKind : uint8_t {
     YetiHeadDrop = 27,
     StompWave = 28,
 };
+
+constexpr int kEffectKinds = 29;
+
+// What ends an effect of a kind.
+enum class EffectEnd : uint8_t {
+    FirstUpdate, // never drawn: ends on its first update (the bite, the unused values)
+    Flight,      // a projectile: ends at its strike or beyond the court edge
+    Lifetime,    // ends on the update that reaches its lifetime
+    Rage,        // as Lifetime; a newspaper zombie that made it then walks on enraged
+    Head,        // as Lifetime, and rolls from its kHeadRollTicks-th update on
+    Stomp,       // crosses the board one column at a time and ends beyond the last
+};
+
+// One row per kind: the speed it is made with (only the projectiles move by it), what ends
+// it, and its lifetime in updates.
+struct EffectKindInfo {
+    float speed;
+    EffectEnd end;
+    uint16_t lifetime;
+};
+// clang-format off
+inline constexpr EffectKindInfo kEffectKindInfo[] = {
+    //                          speed  ends by                 lifetime
+    /*  0 Pea               */ {5,     EffectEnd::Flight,       0},
+    /*  1 SnowPea           */ {5,     EffectEnd::Flight,       0},
+    /*  2 PeaSplat          */ {5,     EffectEnd::Lifetime,    10},
+    /*  3 SnowPeaSplat      */ {5,     EffectEnd::Lifetime,    10},
+    /*  4 Bite              */ {5,     EffectEnd::FirstUpdate,  0},
+    /*  5 (unused)          */ {5,     EffectEnd::FirstUpdate,  0},
+    /*  6 PlantingMarker    */ {5,     EffectEnd::Lifetime,    30},
+    /*  7 NutCrumbs         */ {5,     EffectEnd::Lifetime,    15},
+    /*  8 NutChunks         */ {5,     EffectEnd::Lifetime,    15},
+    /*  9 DirtBurst         */ {5,     EffectEnd::Lifetime,    15},
+    /* 10 PortalSwirl       */ {5,     EffectEnd::Lifetime,    40},
+    /* 11 ArmDrop           */ {0,     EffectEnd::Lifetime,    20},
+    /* 12 ConeDrop          */ {0,     EffectEnd::Rage,        30},
+    /* 13 BucketDrop        */ {0,     EffectEnd::Rage,        30},
+    /* 14 HelmetDrop        */ {0,     EffectEnd::Rage,        30},
+    /* 15 FootballArmDrop   */ {0,     EffectEnd::Lifetime,    20},
+    /* 16 NewspaperArmDrop  */ {0,     EffectEnd::Lifetime,    20},
+    /* 17 PolevaultArmDrop  */ {0,     EffectEnd::Lifetime,    20},
+    /* 18 HeadDrop          */ {0,     EffectEnd::Head,        40},
+    /* 19 PolevaultHeadDrop */ {0,     EffectEnd::Head,        40},
+    /* 20 FootballHeadDrop  */ {0,     EffectEnd::Head,        40},
+    /* 21 NewspaperHeadDrop */ {0,     EffectEnd::Head,        40},
+    /* 22 NewspaperDrop     */ {0,     EffectEnd::Rage,        30},
+    /* 23 NewspaperRage     */ {0,     EffectEnd::Rage,        30},
+    /* 24 (unused)          */ {0,     EffectEnd::FirstUpdate,  0},
+    /* 25 ScreendoorDrop    */ {0,     EffectEnd::Rage,        30},
+    /* 26 YetiArmDrop       */ {0,     EffectEnd::Lifetime,    20},
+    /* 27 YetiHeadDrop      */ {0,     EffectEnd::Head,        40},
+    /* 28 StompWave         */ {0,     EffectEnd::Stomp,        0},
+};
+// clang-format on
+static_assert(std::size(kEffectKindInfo) == kEffectKinds);
+
+inline constexpr auto kEffectSpeed = tableColumn(kEffectKindInfo, &EffectKindInfo::speed);
+
+// The row of a kind; a value beyond the table ends on its first update and does not move.
+inline constexpr EffectKindInfo effectKindInfo(uint8_t kind) {
+    if (kind < kEffectKinds) return kEffectKindInfo[kind];
+    return {0, EffectEnd::FirstUpdate, 0};
+}
 
 // The plant that made an effect: plants never change team and IDs are unique per team.
 struct PlantRef {
@@ -84,10 +149,6 @@ class Effect {
     static uint8_t peaSplatVariant;
     static uint8_t snowSplatVariant;
 };
-
-inline constexpr float kEffectSpeed(uint8_t kind) {
-    return kind <= 10 ? 5.0f : 0.0f;
-}
 
 // Puppets of plant-made and zombie-made effects; they may move the effect (splat jitter,
 // planting marker) and change its flags.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -240,6 +241,17 @@ TEST_F(EffectTest, TimedKindsFinishOnTheUpdateOfTheirLifetime) {
     Effect odd(static_cast<uint8_t>(EffectKind::ArmDrop), &z);
     odd.kind = 29;
     check(std::move(odd), 1);
+}
+
+// Every kind up to the portal swirl is made with speed 5, though only the two projectiles
+// move by it; the kinds that zombies drop are made with 0.
+TEST_F(EffectTest, EveryKindIsMadeWithItsSpeed) {
+    const Zombie& z = addZombie(2, 1, 600);
+    const float speeds[] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 0, 0, 0, 0,
+                            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(std::size(speeds), 29u);
+    for (uint8_t kind = 0; kind < std::size(speeds); ++kind)
+        EXPECT_EQ(Effect(kind, &z).speed, speeds[kind]) << "kind " << int(kind);
 }
 
 TEST_F(EffectTest, HeadRollsFromItsThirtiethUpdate) {
