@@ -4,6 +4,7 @@
 #include "entities/Board.h"
 #include "entities/Plant.h"
 #include "entities/Zombie.h"
+#include "entities/ZombiePuppet.h"
 #include "match/Game.h"
 
 #include <SFML/OpenGL.hpp>
@@ -158,7 +159,7 @@ void Effect::update() {
         return;
     case EffectEnd::Head:
         ++ticks;
-        if (ticks == kHeadRollTicks) puppet->setSequence(1);
+        if (ticks == kHeadRollTicks) puppet->setSequence(DroppedHeadSequence::Roll);
         if (ticks >= info.lifetime) finished = 1;
         return;
     case EffectEnd::Stomp:

@@ -2,6 +2,7 @@
 #include "entities/Plant.h"
 
 #include "entities/Effect.h"
+#include "entities/PlantPuppet.h"
 #include "entities/Zombie.h"
 #include "match/Game.h"
 
@@ -28,14 +29,6 @@ bool is(uint8_t type, PlantType t) {
     return type == static_cast<uint8_t>(t);
 }
 
-// The Chomper's two catch nodes, under the mouth.
-SpriteNode* catch1(SpriteNode& root) {
-    return root.at({0, 0, 0, 4, 0, 0});
-}
-SpriteNode* catch2(SpriteNode& root) {
-    return root.at({0, 0, 0, 4, 0, 0, 0});
-}
-
 } // namespace
 
 void Plant::update() {
@@ -54,9 +47,9 @@ void Plant::update() {
         --cooldown;
         if (cooldown == 0 && is(type, PlantType::Chomper) && hit) {
             // The chewing is over: the mouth is empty again.
-            catch1(*puppet)->setSprite(ZombieSprite::Hidden);
-            catch2(*puppet)->setSprite(ZombieSprite::Hidden);
-            puppet->setSequence(0);
+            puppet->at(kChomperCatch1)->setSprite(ZombieSprite::Hidden);
+            puppet->at(kChomperCatch2)->setSprite(ZombieSprite::Hidden);
+            puppet->setSequence(PlantSequence::Idle);
             hit = scored = 0;
         }
     }
@@ -83,7 +76,7 @@ void Plant::act() {
     if (!isShooter(type) && !is(type, PlantType::Chomper)) return;
 
     if (actionTicks == 0) {
-        puppet->setSequence(2);
+        puppet->setSequence(PlantSequence::Action);
         actionTicks = 1;
         return;
     }
@@ -96,7 +89,7 @@ void Plant::act() {
         theGame->effects[team].emplace_back(static_cast<uint8_t>(kind), this);
         theGame->playSound(SoundId::Throw, 25, false);
         actionTicks = 0;
-        puppet->setSequence(0);
+        puppet->setSequence(PlantSequence::Idle);
         return;
     }
 
@@ -111,7 +104,7 @@ void Plant::act() {
         }
     }
     if (!target) {
-        puppet->setSequence(0);
+        puppet->setSequence(PlantSequence::Idle);
         return;
     }
     hit = scored = 1;
@@ -120,9 +113,9 @@ void Plant::act() {
         target->hit(bite);
     }
     theGame->playSound(SoundId::BigChomp, 25, true);
-    puppet->setSequence(3);
-    catch1(*puppet)->setSprite(kCaughtSprite1);
-    catch2(*puppet)->setSprite(kCaughtSprite2);
+    puppet->setSequence(PlantSequence::Chew);
+    puppet->at(kChomperCatch1)->setSprite(kCaughtSprite1);
+    puppet->at(kChomperCatch2)->setSprite(kCaughtSprite2);
     cooldown = kChewTicks;
 }
 
@@ -131,7 +124,7 @@ void Plant::onDamageThreshold(uint16_t value) {
     // The body shows the next damaged look at each of the type's two thresholds.
     const auto& thresholds = kPlantDamageThresholds[type];
     const bool wallNut = is(type, PlantType::WallNut);
-    SpriteNode* body = puppet->child(0);
+    SpriteNode* body = puppet->at(kNutBody);
     if (value == static_cast<uint16_t>(thresholds[0]))
         body->setSprite(wallNut ? PlantSprite::WallNutCracked : PlantSprite::TallNutCracked);
     theGame->effects[team].emplace_back(static_cast<uint8_t>(EffectKind::NutChunks), this);
@@ -145,10 +138,10 @@ void Plant::bitten() {
     if (!isNut(type)) return;
     theGame->effects[team].emplace_back(static_cast<uint8_t>(EffectKind::NutCrumbs), this);
     // The first bite stops the idle sway for good; every bite restarts the puppet.
-    NodeMotion& idle = puppet->child(0)->motions[0];
+    NodeMotion& idle = puppet->at(kNutBody)->record(PlantSequence::Idle);
     idle.rotationStep = 0;
     idle.scaleYStep = 0;
-    puppet->setSequence(0);
+    puppet->setSequence(PlantSequence::Idle);
 }
 
 void Plant::plantingTick() {

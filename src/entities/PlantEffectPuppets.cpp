@@ -5,6 +5,7 @@
 // by one rand() value each; their rows are computed here and built like every other table.
 #include "entities/Effect.h"
 #include "entities/Plant.h"
+#include "entities/PlantPuppet.h"
 #include "entities/PuppetBuilder.h"
 
 #include <array>
@@ -43,8 +44,8 @@ constexpr PuppetRow kPortalSwirl[] = {
 // The debris starts from the source plant's first node: its offset plus the root's.
 void sourceOffset(const Plant& plant, float& x0, float& y0) {
     x0 = y0 = 0;
-    if (!plant.puppet || plant.puppet->childCount == 0 || !plant.puppet->child(0)) return;
-    const SpriteNode* node = plant.puppet->child(0);
+    const SpriteNode* node = plant.puppet ? plant.puppet->find(kPlantFirstNode) : nullptr;
+    if (!node) return;
     x0 = node->combinedX();
     y0 = node->combinedY();
 }

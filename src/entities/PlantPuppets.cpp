@@ -1,8 +1,10 @@
 // The plant puppets: one constant table per tree, built with the plant's random phase.
 //
-// Sequences: s0 idle, s2 the shot (the Chomper's lunge), s3 the Chomper's chewing. A node with
-// two or more records repeats its s0 as s1, so that s2 and s3 sit at their numbers.
+// Sequences (PlantSequence): s0 idle, s2 the shot (the Chomper's lunge), s3 the Chomper's
+// chewing. A node with two or more records repeats its s0 as s1, so that s2 and s3 sit at
+// their numbers.
 #include "entities/Plant.h"
+#include "entities/PlantPuppet.h"
 #include "entities/PuppetBuilder.h"
 
 namespace {
@@ -184,19 +186,19 @@ constexpr PuppetRow kChomper[] = {
 
 // ---- The nuts: a swaying body and a shadow; only the body's sprite differs. ----
 
-constexpr M kNutBody =
+constexpr M kNutBodyIdle =
     M().rot(-2, 2, 0.1f).sx(0.65f).x(-22).sy(0.65f, 0.66f, 0.001f).y(-35).pivotAt(BottomCenter);
 constexpr M kNutShadow = M().sx(0.85f).x(-22).sy(0.85f).y(-50);
 
 constexpr PuppetRow kWallNut[] = {
     {"root", "", 0, kNoSprite, 0, 2, {kStill}},
-    {"body", "root", 0, WallNut, 3, 0, {kNutBody}},
+    {"body", "root", 0, WallNut, 3, 0, {kNutBodyIdle}},
     {"shadow", "root", 1, Shadow, 13, 0, {kNutShadow}},
 };
 
 constexpr PuppetRow kTallNut[] = {
     {"root", "", 0, kNoSprite, 0, 2, {kStill}},
-    {"body", "root", 0, TallNut, 3, 0, {kNutBody}},
+    {"body", "root", 0, TallNut, 3, 0, {kNutBodyIdle}},
     {"shadow", "root", 1, Shadow, 13, 0, {kNutShadow}},
 };
 
@@ -222,18 +224,49 @@ constexpr PuppetRow kThreeBars[] = {
 
 // clang-format on
 
+// ---- Each type's tree, as the tables it strings together ---------------------------------
+
+using Tables = std::span<const PuppetRow>;
+
+constexpr Tables kPeashooter[] = {kShooterBody, kPeashooterHead, kShadow};
+constexpr Tables kRepeater[] = {kShooterBody, kRepeaterHead, kShadow};
+constexpr Tables kGatling[] = {kShooterBody, kGatlingHead, kShadow};
+constexpr Tables kSnowPea[] = {kShooterBody, kSnowPeaHead, kShadow};
+
+// ---- Every named node path (PlantPuppet.h) leads to the node of its name -----------------
+
+constexpr bool reaches(PuppetTables tree, const NodePath& path, std::string_view node) {
+    return nodeNameAt(tree, path) == node;
+}
+constexpr bool reaches(Tables rows, const NodePath& path, std::string_view node) {
+    const Tables tree[] = {rows};
+    return reaches(PuppetTables(tree), path, node);
+}
+
+static_assert(reaches(kPeashooter, kPlantFirstNode, "stem"));
+static_assert(reaches(kRepeater, kPlantFirstNode, "stem"));
+static_assert(reaches(kGatling, kPlantFirstNode, "stem"));
+static_assert(reaches(kSnowPea, kPlantFirstNode, "stem"));
+static_assert(reaches(kChomper, kPlantFirstNode, "base"));
+static_assert(reaches(kPortal, kPlantFirstNode, "back"));
+static_assert(reaches(kThreeBars, kPlantFirstNode, "bar1"));
+static_assert(reaches(kWallNut, kNutBody, "body"));
+static_assert(reaches(kTallNut, kNutBody, "body"));
+static_assert(reaches(kChomper, kChomperCatch1, "catch1"));
+static_assert(reaches(kChomper, kChomperCatch2, "catch2"));
+
 } // namespace
 
 Puppet buildPlantPuppet(uint8_t type, uint32_t phase) {
     switch (static_cast<PlantType>(type)) {
     case PlantType::Peashooter:
-        return buildPuppet({kShooterBody, kPeashooterHead, kShadow}, phase);
+        return buildPuppet(kPeashooter, phase);
     case PlantType::Repeater:
-        return buildPuppet({kShooterBody, kRepeaterHead, kShadow}, phase);
+        return buildPuppet(kRepeater, phase);
     case PlantType::Gatling:
-        return buildPuppet({kShooterBody, kGatlingHead, kShadow}, phase);
+        return buildPuppet(kGatling, phase);
     case PlantType::SnowPea:
-        return buildPuppet({kShooterBody, kSnowPeaHead, kShadow}, phase);
+        return buildPuppet(kSnowPea, phase);
     case PlantType::Chomper:
         return buildPuppet(kChomper, phase);
     case PlantType::WallNut:

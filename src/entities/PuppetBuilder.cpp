@@ -7,8 +7,7 @@
 #include <utility>
 #include <vector>
 
-Puppet buildPuppet(std::initializer_list<std::span<const PuppetRow>> tables, uint32_t phase,
-                   SpriteNode* attachTo) {
+Puppet buildPuppet(PuppetTables tables, uint32_t phase, SpriteNode* attachTo) {
     struct Built {
         std::string_view name;
         SpriteNode* node;

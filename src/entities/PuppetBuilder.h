@@ -91,14 +91,34 @@ struct PuppetRow {
     Records records;
 };
 
+// A puppet given as several tables that are built as one sequence of rows (a shared body,
+// then a type's own head, ...).
+using PuppetTables = std::span<const std::span<const PuppetRow>>;
+
 // Builds the rows in order, each node stored in its parent's slot; parents are looked up by
-// name among the nodes built before. Several tables may be given: they are built as one
-// sequence of rows (a shared body, then a type's own head, ...). The first row becomes the
-// returned root; when `attachTo` is given, the first row is instead stored in slot
-// rows[0].slot of attachTo and the returned handle is empty. The nodes of one call share one
-// heap block.
-Puppet buildPuppet(std::initializer_list<std::span<const PuppetRow>> tables, uint32_t phase,
-                   SpriteNode* attachTo = nullptr);
+// name among the nodes built before. The first row becomes the returned root; when `attachTo`
+// is given, the first row is instead stored in slot rows[0].slot of attachTo and the returned
+// handle is empty. The nodes of one call share one heap block.
+Puppet buildPuppet(PuppetTables tables, uint32_t phase, SpriteNode* attachTo = nullptr);
+inline Puppet buildPuppet(std::initializer_list<std::span<const PuppetRow>> tables, uint32_t phase,
+                          SpriteNode* attachTo = nullptr) {
+    return buildPuppet(PuppetTables(tables.begin(), tables.size()), phase, attachTo);
+}
 inline Puppet buildPuppet(std::span<const PuppetRow> rows, uint32_t phase) {
     return buildPuppet({rows}, phase);
+}
+
+// The name of the node that `path` reaches in the puppet the tables build, or "" when it
+// reaches none; lets a named path be checked against its puppet's rows while compiling.
+constexpr std::string_view nodeNameAt(PuppetTables tables, const NodePath& path) {
+    std::string_view name = tables.front().front().node;
+    for (uint8_t i = 0; i < path.depth; ++i) {
+        std::string_view next;
+        for (std::span<const PuppetRow> rows : tables)
+            for (const PuppetRow& row : rows)
+                if (row.parent == name && row.slot == path.slots[i]) next = row.node;
+        if (next.empty()) return {};
+        name = next;
+    }
+    return name;
 }

@@ -196,8 +196,17 @@ float SpriteNode::combinedY() const {
     return parent ? y + parent->y : 0.0f;
 }
 
-SpriteNode* SpriteNode::at(std::initializer_list<uint8_t> path) {
+SpriteNode* SpriteNode::at(const NodePath& path) {
     SpriteNode* node = this;
-    for (uint8_t slot : path) node = node->children[slot].get();
+    for (uint8_t i = 0; i < path.depth; ++i) node = node->children[path.slots[i]].get();
+    return node;
+}
+
+const SpriteNode* SpriteNode::find(const NodePath& path) const {
+    const SpriteNode* node = this;
+    for (uint8_t i = 0; i < path.depth && node; ++i) {
+        const uint8_t slot = path.slots[i];
+        node = slot < node->childCount ? node->children[slot].get() : nullptr;
+    }
     return node;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 enum class PivotMode : uint8_t {
@@ -38,6 +39,19 @@ struct NodeMotion {
 };
 
 class SpriteNode;
+
+// A node's place in its tree: the child slots taken one after another from the tree's root.
+struct NodePath {
+    static constexpr int kMaxDepth = 8;
+    uint8_t depth = 0;
+    uint8_t slots[kMaxDepth]{};
+
+    constexpr NodePath() = default;
+    constexpr NodePath(std::initializer_list<uint8_t> path) {
+        assert(path.size() <= kMaxDepth && "node path too deep");
+        for (uint8_t slot : path) slots[depth++] = slot;
+    }
+};
 
 // One quad of a drawn tree: its corners (bottom-left, bottom-right, top-right, top-left) in
 // the frame the tree is drawn into, its depth and its texture coordinates.
@@ -69,6 +83,15 @@ class SpriteNode {
 
     void animate();
     void setSequence(uint8_t n);
+    // The same, for a sequence named by an entity's own enum.
+    template <typename Sequence>
+    requires std::is_enum_v<Sequence>
+    void setSequence(Sequence n) { setSequence(static_cast<uint8_t>(n)); }
+    // The node's motion record for a named sequence.
+    template <typename Sequence>
+    requires std::is_enum_v<Sequence> NodeMotion& record(Sequence n) {
+        return motions[static_cast<uint8_t>(n)];
+    }
     void draw() const;
     // The quads draw() sends, in the same order; for checking placement without a window.
     void placeQuads(std::vector<PlacedQuad>& out) const;
@@ -82,7 +105,10 @@ class SpriteNode {
 
     // The node reached by taking child slots in order from this node.
     SpriteNode* child(uint8_t slot) const { return children[slot].get(); }
-    SpriteNode* at(std::initializer_list<uint8_t> path);
+    SpriteNode* at(const NodePath& path);
+    // The node at `path`, or null when the tree has no such node (a slot beyond a node's
+    // children, or an empty slot on the way).
+    const SpriteNode* find(const NodePath& path) const;
 
     // One record per sequence, stored behind the node: records may be rewritten, not added.
     const std::span<NodeMotion> motions;

@@ -2,6 +2,7 @@
 #include "entities/Zombie.h"
 
 #include "entities/Board.h"
+#include "entities/ZombiePuppet.h"
 
 #include <SFML/OpenGL.hpp>
 
@@ -52,7 +53,7 @@ void Zombie::place(int16_t onLane, float entryDelay, uint8_t onTeam) {
 }
 
 void Zombie::activate() {
-    puppet->setSequence(1);
+    puppet->setSequence(ZombieSequence::Walk);
     state = ZombieState::Waiting;
 }
 

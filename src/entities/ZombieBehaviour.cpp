@@ -4,6 +4,7 @@
 #include "entities/Effect.h"
 #include "entities/Plant.h"
 #include "entities/Zombie.h"
+#include "entities/ZombiePuppet.h"
 #include "match/Game.h"
 
 #include <cmath>
@@ -84,50 +85,49 @@ void applyThresholds(Zombie& z) {
 
 void startEating(Zombie& z) {
     z.state = ZombieState::Eating;
-    z.puppet->setSequence(2);
+    z.puppet->setSequence(ZombieSequence::Eat);
 }
 
 // The upper arm keeps a stump sprite; forearm and hand come off as an effect.
-void dropArm(Zombie& z, std::initializer_list<uint8_t> upperArm, ZombieSprite stump,
-             EffectKind kind) {
+void dropArm(Zombie& z, const NodePath& upperArm, ZombieSprite stump, const NodePath& forearm,
+             const NodePath& hand, EffectKind kind) {
     play(SoundId::LimbsPop, 25, false);
-    SpriteNode* upper = z.puppet->at(upperArm);
-    upper->setSprite(stump);
-    hide(upper->child(0));
-    hide(upper->child(0)->child(0));
+    z.puppet->at(upperArm)->setSprite(stump);
+    hide(z.puppet->at(forearm));
+    hide(z.puppet->at(hand));
     spawn(z, kind);
 }
 
 void dropBodyArm(Zombie& z) {
-    dropArm(z, {0, 0, 4}, ZombieSprite::NearUpperArmStump, EffectKind::ArmDrop);
+    dropArm(z, kCommonNearUpperArm, ZombieSprite::NearUpperArmStump, kCommonNearForearm,
+            kCommonNearHand, EffectKind::ArmDrop);
 }
 
 // The Screendoor's door comes off and both door arms are rebuilt as bare arms.
 void dropDoor(Zombie& z) {
     spawn(z, EffectKind::ScreendoorDrop);
-    SpriteNode* body = z.puppet->at({0, 0});
-    body->children[4].reset();
-    buildPuppet({screendoorNearArmRows()}, 0, body);
-    body->children[3].reset();
-    buildPuppet({screendoorFarArmRows()}, 0, body);
+    SpriteNode* body = z.puppet->at(kCommonBody);
+    for (std::span<const PuppetRow> arm : {screendoorNearArmRows(), screendoorFarArmRows()}) {
+        body->children[arm.front().slot].reset();
+        buildPuppet({arm}, 0, body);
+    }
     if (z.state == ZombieState::Eating) {
-        body->child(4)->setSequence(2);
-        body->child(3)->setSequence(2);
+        z.puppet->at(kCommonNearUpperArm)->setSequence(ZombieSequence::Eat);
+        z.puppet->at(kCommonFarUpperArm)->setSequence(ZombieSequence::Eat);
     }
     z.hasArmor = 0;
 }
 
 // The newspaper is torn away and its reader stands still in a rage until the rage effects end.
 void loseNewspaper(Zombie& z) {
-    SpriteNode* paperback = z.puppet->at({0, 1, 0, 0, 0});
-    hide(paperback);
-    hide(paperback->child(1));
-    paperback->child(0)->setSprite(ZombieSprite::ScrapInFarHand);
-    z.puppet->at({0, 1, 1, 0, 0})->setSprite(ZombieSprite::ScrapStrip);
-    SpriteNode* head = z.puppet->at({0, 1, 2});
-    head->setSprite(ZombieSprite::NewspaperHeadAngry);
-    hide(head->child(2));
-    hide(head->child(3));
+    SpriteNode& root = *z.puppet;
+    hide(root.at(kNewspaperPaperback));
+    hide(root.at(kNewspaperPaper));
+    root.at(kNewspaperScrap1)->setSprite(ZombieSprite::ScrapInFarHand);
+    root.at(kNewspaperScrap2)->setSprite(ZombieSprite::ScrapStrip);
+    root.at(kNewspaperHead)->setSprite(ZombieSprite::NewspaperHeadAngry);
+    hide(root.at(kNewspaperEye1));
+    hide(root.at(kNewspaperEye2));
     spawn(z, EffectKind::NewspaperDrop);
     z.hasArmor = 0;
     spawn(z, EffectKind::NewspaperRage);
@@ -195,7 +195,7 @@ bool meetCell(Zombie& z) {
 
 void reachHouse(Zombie& z) {
     z.state = ZombieState::Invading;
-    z.puppet->setSequence(3);
+    z.puppet->setSequence(ZombieSequence::House);
     addScore(z.team, -10);
     z.wanderX = static_cast<float>(std::rand() % 292 - 173);
     z.wanderY = static_cast<float>(std::rand() % 620 - 333);
@@ -238,7 +238,7 @@ void eat(Zombie& z) {
     if (z.health <= 0) z.die();
     if (!cellTaken(z)) {
         z.state = ZombieState::Walking;
-        z.puppet->setSequence(1);
+        z.puppet->setSequence(ZombieSequence::Walk);
     }
     ++z.biteTicks;
     if (z.biteTicks > kBitePeriod) {
@@ -275,7 +275,7 @@ void invade(Zombie& z) {
 
 void vault(Zombie& z) {
     if (z.jumpTicks == 0) {
-        z.puppet->setSequence(4);
+        z.puppet->setSequence(ZombieSequence::Jump);
         play(SoundId::Polevault, 40, true);
         z.jumpTicks = 1;
         return;
@@ -290,16 +290,15 @@ void vault(Zombie& z) {
     z.jumpTicks = 0;
     z.hasJumped = 1;
     z.speed = kZombieSpeed[static_cast<int>(ZombieType::Regular)];
-    SpriteNode* farUpperArm = z.puppet->at({0, 0, 0, 1});
-    hide(farUpperArm->at({0, 0, 0}));
-    hide(farUpperArm->at({0, 0, 1}));
+    hide(z.puppet->at(kPolevaultPole1));
+    hide(z.puppet->at(kPolevaultPole2));
     // Without the pole the farther arm hangs down and swings.
     const struct {
-        uint8_t record;
+        ZombieSequence sequence;
         float end, step;
-    } swings[] = {{1, 115, -0.5f}, {2, 100, -2}};
+    } swings[] = {{ZombieSequence::Walk, 115, -0.5f}, {ZombieSequence::Eat, 100, -2}};
     for (const auto& s : swings) {
-        NodeMotion& m = farUpperArm->motions[s.record];
+        NodeMotion& m = z.puppet->at(kPolevaultFarUpperArm)->record(s.sequence);
         m.rotationStart = 130;
         m.rotationEnd = s.end;
         m.rotationStep = s.step;
@@ -308,12 +307,12 @@ void vault(Zombie& z) {
         m.xEnd = -12;
         m.xStep = 0;
     }
-    z.puppet->setSequence(1);
+    z.puppet->setSequence(ZombieSequence::Walk);
 }
 
 void leap(Zombie& z) {
     if (z.jumpTicks == 0) {
-        z.puppet->setSequence(4);
+        z.puppet->setSequence(ZombieSequence::Jump);
         play(SoundId::LowGroan, 100, true);
         z.jumpTicks = 1;
         return;
@@ -326,7 +325,7 @@ void leap(Zombie& z) {
 
     z.jumpTicks = 0;
     z.hasJumped = 1;
-    z.puppet->setSequence(1);
+    z.puppet->setSequence(ZombieSequence::Walk);
     play(SoundId::DoomShroom, 75, true);
     spawn(z, EffectKind::StompWave);
 }
@@ -336,41 +335,37 @@ void dropHead(Zombie& z) {
     SpriteNode* root = z.puppet.get();
     switch (static_cast<ZombieType>(z.type)) {
     case ZombieType::Polevault: {
-        SpriteNode* head = root->at({0, 0, 0, 0});
-        hide(head);
-        hide(head->child(0));
-        hide(head->child(1));
+        hide(root->at(kPolevaultHead));
+        hide(root->at(kPolevaultHeadTop));
+        hide(root->at(kPolevaultJaw));
         spawn(z, EffectKind::PolevaultHeadDrop);
         break;
     }
     case ZombieType::Newspaper: {
-        SpriteNode* head = root->at({0, 1, 2});
-        hide(head);
-        for (uint8_t i = 0; i < 5; ++i) hide(head->child(i));
+        for (const NodePath& part : {kNewspaperHead, kNewspaperHeadTop, kNewspaperJaw,
+                                     kNewspaperEye1, kNewspaperEye2, kNewspaperFace})
+            hide(root->at(part));
         spawn(z, EffectKind::NewspaperHeadDrop);
         break;
     }
     case ZombieType::Football: {
-        SpriteNode* head = root->at({0, 2, 1});
-        hide(head);
-        hide(head->child(1));
+        hide(root->at(kFootballHead));
+        hide(root->at(kFootballJaw));
         spawn(z, EffectKind::FootballHeadDrop);
         break;
     }
     case ZombieType::Yeti: {
-        SpriteNode* head = root->at({0, 0});
-        hide(head);
-        hide(head->child(0));
+        hide(root->at(kYetiHead));
+        hide(root->at(kYetiJaw));
         spawn(z, EffectKind::YetiHeadDrop);
         break;
     }
     default: {
-        SpriteNode* head = root->at({0, 0, 2});
-        SpriteNode* jaw = head->child(1);
-        hide(head);
-        hide(head->child(0));
+        hide(root->at(kCommonHead));
+        hide(root->at(kCommonHeadTop));
+        SpriteNode* jaw = root->at(kCommonJaw);
         hide(jaw);
-        if (jaw->childCount == 1) hide(jaw->child(0));
+        if (jaw->childCount == 1) hide(root->at(kCommonJawpiece));
         spawn(z, EffectKind::HeadDrop);
         break;
     }
@@ -449,13 +444,13 @@ void Zombie::onDamageThreshold(uint16_t value) {
     case ZombieType::Flag:
         if (value == 5) {
             dropBodyArm(*this);
-            puppet->at({0, 0, 3, 0, 0, 0})->setSprite(ZombieSprite::FlagTorn);
+            puppet->at(kFlag)->setSprite(ZombieSprite::FlagTorn);
         }
         break;
     case ZombieType::Conehead:
     case ZombieType::Buckethead: {
         const bool cone = isType(*this, ZombieType::Conehead);
-        SpriteNode* hat = puppet->at({0, 0, 2, 2});
+        SpriteNode* hat = puppet->at(cone ? kCone : kBucket);
         if (value == (cone ? 21 : 46)) {
             hat->setSprite(cone ? ZombieSprite::ConeCracked : ZombieSprite::BucketDented);
         } else if (value == (cone ? 15 : 28)) {
@@ -471,26 +466,26 @@ void Zombie::onDamageThreshold(uint16_t value) {
     }
     case ZombieType::Polevault:
         if (value == 8)
-            dropArm(*this, {0, 0, 0, 2}, ZombieSprite::PolevaultNearUpperArmStump,
-                    EffectKind::PolevaultArmDrop);
+            dropArm(*this, kPolevaultNearUpperArm, ZombieSprite::PolevaultNearUpperArmStump,
+                    kPolevaultNearForearm, kPolevaultNearHand, EffectKind::PolevaultArmDrop);
         break;
     case ZombieType::Newspaper:
         if (value == 13) {
-            puppet->at({0, 1, 0, 0, 0, 1})->setSprite(ZombieSprite::NewspaperTorn);
+            puppet->at(kNewspaperPaper)->setSprite(ZombieSprite::NewspaperTorn);
         } else if (value == 10) {
-            puppet->at({0, 1, 0, 0, 0, 1})->setSprite(ZombieSprite::NewspaperShredded);
+            puppet->at(kNewspaperPaper)->setSprite(ZombieSprite::NewspaperShredded);
         } else if (value == 8) {
             loseNewspaper(*this);
         } else if (value == 4) {
-            dropArm(*this, {0, 1, 1}, ZombieSprite::NewspaperNearUpperArmStump,
-                    EffectKind::NewspaperArmDrop);
+            dropArm(*this, kNewspaperNearUpperArm, ZombieSprite::NewspaperNearUpperArmStump,
+                    kNewspaperNearForearm, kNewspaperScrap2, EffectKind::NewspaperArmDrop);
         }
         break;
     case ZombieType::Screendoor:
         if (value == 46) {
-            puppet->at({0, 0, 4, 0})->setSprite(ZombieSprite::ScreenDoorTorn);
+            puppet->at(kScreenDoor)->setSprite(ZombieSprite::ScreenDoorTorn);
         } else if (value == 28) {
-            puppet->at({0, 0, 4, 0})->setSprite(ZombieSprite::ScreenDoorWrecked);
+            puppet->at(kScreenDoor)->setSprite(ZombieSprite::ScreenDoorWrecked);
         } else if (value == 10) {
             dropDoor(*this);
         } else if (value == 5) {
@@ -499,20 +494,21 @@ void Zombie::onDamageThreshold(uint16_t value) {
         break;
     case ZombieType::Football:
         if (value == 56) {
-            puppet->at({0, 2, 1, 0})->setSprite(ZombieSprite::HelmetCracked);
+            puppet->at(kFootballHelmet)->setSprite(ZombieSprite::HelmetCracked);
         } else if (value == 33) {
-            puppet->at({0, 2, 1, 0})->setSprite(ZombieSprite::HelmetBroken);
+            puppet->at(kFootballHelmet)->setSprite(ZombieSprite::HelmetBroken);
         } else if (value == 10) {
-            hide(puppet->at({0, 2, 1, 0}));
+            hide(puppet->at(kFootballHelmet));
             spawn(*this, EffectKind::HelmetDrop);
         } else if (value == 5) {
-            dropArm(*this, {0, 2, 0}, ZombieSprite::FootballFarUpperArmStump,
-                    EffectKind::FootballArmDrop);
+            dropArm(*this, kFootballFarUpperArm, ZombieSprite::FootballFarUpperArmStump,
+                    kFootballFarForearm, kFootballFarHand, EffectKind::FootballArmDrop);
         }
         break;
     case ZombieType::Yeti:
         if (value == 23)
-            dropArm(*this, {0, 2}, ZombieSprite::YetiNearUpperArmStump, EffectKind::YetiArmDrop);
+            dropArm(*this, kYetiNearUpperArm, ZombieSprite::YetiNearUpperArmStump, kYetiNearForearm,
+                    kYetiNearHand, EffectKind::YetiArmDrop);
         break;
     default: // Dancing loses nothing
         break;

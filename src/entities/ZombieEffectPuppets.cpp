@@ -7,6 +7,7 @@
 #include "entities/Effect.h"
 #include "entities/PuppetBuilder.h"
 #include "entities/Zombie.h"
+#include "entities/ZombiePuppet.h"
 
 #include <algorithm>
 #include <array>
@@ -109,14 +110,14 @@ constexpr PuppetRow kRageMark[] = {
 constexpr M kHeadFall = M().rot(0, -180, -6).x(20, 80, 2).y(0, -120, -4);
 constexpr M kHeadRoll = M().rot(-180, -240, -6).x(80, 100, 2).y(-120);
 
-constexpr PuppetRow kHead[] = {
+constexpr PuppetRow kFallingHead[] = {
     {"root", "", 0, kNoSprite, 0, 1, {kStill}},
     {"head", "root", 0, ZombieSprite::Head, 0, 2, {kHeadFall, kHeadRoll}},
     {"top", "head", 0, ZombieSprite::SkullTop, 0, 0, {M().rot(-2, 3, 0.25f).x(-5).y(20)}},
     {"jaw", "head", 1, ZombieSprite::Jaw, 0, 0,
      {M().rot(4, -12, -0.2f).x(10.2f).y(-9.5f).pivotAt(kTopRight)}},
 };
-constexpr PuppetRow kPolevaultHead[] = {
+constexpr PuppetRow kFallingPolevaultHead[] = {
     {"root", "", 0, kNoSprite, 0, 1, {kStill}},
     {"head", "root", 0, ZombieSprite::Head, 0, 2, {kHeadFall, kHeadRoll}},
     {"top", "head", 0, ZombieSprite::PolevaultHeadband, 0, 0, {M().rot(-2).x(-7).y(14, 12, -0.05f)}},
@@ -125,19 +126,19 @@ constexpr PuppetRow kPolevaultHead[] = {
       M().rot(4, -12, -0.2f).x(10.2f).y(-9.5f).pivotAt(kTopRight),
       M().rot(4, -12, -1).x(10.2f).y(-9.5f).pivotAt(kTopRight)}},
 };
-constexpr PuppetRow kFootballHead[] = {
+constexpr PuppetRow kFallingFootballHead[] = {
     {"root", "", 0, kNoSprite, 0, 1, {kStill}},
     {"head", "root", 0, ZombieSprite::FootballHead, 0, 1, {kHeadFall, kHeadRoll}},
     {"jaw", "head", 0, ZombieSprite::Jaw, 0, 0, {M().rot(4, -12, -0.2f).x(7.2f).y(-7.5f).pivotAt(kTopRight)}},
 };
-constexpr PuppetRow kNewspaperHead[] = {
+constexpr PuppetRow kFallingNewspaperHead[] = {
     {"root", "", 0, kNoSprite, 0, 1, {kStill}},
     {"head", "root", 0, ZombieSprite::NewspaperHeadAngry, 0, 3, {kHeadFall, kHeadRoll}},
     {"top", "head", 0, ZombieSprite::BaldTop, 0, 0, {M().x(4).y(30)}},
     {"jaw", "head", 1, ZombieSprite::Jaw, 0, 0, {M().x(10).y(-9)}},
     {"face", "head", 2, ZombieSprite::Glasses, 0, 0, {M().x(-1).y(5)}},
 };
-constexpr PuppetRow kYetiHead[] = {
+constexpr PuppetRow kFallingYetiHead[] = {
     {"root", "", 0, kNoSprite, 0, 1, {kStill}},
     {"head", "root", 0, ZombieSprite::YetiHead, 0, 1, {kHeadFall, kHeadRoll}},
     {"jaw", "head", 0, ZombieSprite::YetiJaw, 0, 0, {M().x(20).y(-10, -13, -0.12f)}},
@@ -149,38 +150,27 @@ constexpr PuppetRow kYetiHead[] = {
 struct DroppedPart {
     EffectKind kind;
     std::span<const PuppetRow> rows;
-    std::array<uint8_t, 6> path;
-    uint8_t depth;
+    NodePath source;
 };
 
 const DroppedPart kDroppedParts[] = {
-    {EffectKind::ArmDrop, kArm, {0, 0, 4, 0}, 4},
-    {EffectKind::ConeDrop, kConePiece, {0, 0, 2, 2}, 4},
-    {EffectKind::BucketDrop, kBucketPiece, {0, 0, 2, 2}, 4},
-    {EffectKind::HelmetDrop, kHelmetPiece, {0, 2, 1, 0}, 4},
-    {EffectKind::FootballArmDrop, kFootballArm, {0, 2, 0, 0}, 4},
-    {EffectKind::NewspaperArmDrop, kNewspaperArm, {0, 1, 1, 0}, 4},
-    {EffectKind::PolevaultArmDrop, kPolevaultArm, {0, 0, 0, 2, 0}, 5},
-    {EffectKind::HeadDrop, kHead, {0, 0, 2}, 3},
-    {EffectKind::PolevaultHeadDrop, kPolevaultHead, {0, 0, 0, 0}, 4},
-    {EffectKind::FootballHeadDrop, kFootballHead, {0, 2, 1}, 3},
-    {EffectKind::NewspaperHeadDrop, kNewspaperHead, {0, 1, 2}, 3},
-    {EffectKind::NewspaperDrop, kDroppedPaper, {0, 1, 0, 0, 0, 1}, 6},
-    {EffectKind::NewspaperRage, kRageMark, {0, 1, 2}, 3},
-    {EffectKind::ScreendoorDrop, kDroppedDoor, {0, 0, 4, 0}, 4},
-    {EffectKind::YetiArmDrop, kYetiArm, {0, 2, 0}, 3},
-    {EffectKind::YetiHeadDrop, kYetiHead, {0, 0}, 2},
+    {EffectKind::ArmDrop, kArm, kCommonNearForearm},
+    {EffectKind::ConeDrop, kConePiece, kCone},
+    {EffectKind::BucketDrop, kBucketPiece, kBucket},
+    {EffectKind::HelmetDrop, kHelmetPiece, kFootballHelmet},
+    {EffectKind::FootballArmDrop, kFootballArm, kFootballFarForearm},
+    {EffectKind::NewspaperArmDrop, kNewspaperArm, kNewspaperNearForearm},
+    {EffectKind::PolevaultArmDrop, kPolevaultArm, kPolevaultNearForearm},
+    {EffectKind::HeadDrop, kFallingHead, kCommonHead},
+    {EffectKind::PolevaultHeadDrop, kFallingPolevaultHead, kPolevaultHead},
+    {EffectKind::FootballHeadDrop, kFallingFootballHead, kFootballHead},
+    {EffectKind::NewspaperHeadDrop, kFallingNewspaperHead, kNewspaperHead},
+    {EffectKind::NewspaperDrop, kDroppedPaper, kNewspaperPaper},
+    {EffectKind::NewspaperRage, kRageMark, kNewspaperHead},
+    {EffectKind::ScreendoorDrop, kDroppedDoor, kScreenDoor},
+    {EffectKind::YetiArmDrop, kYetiArm, kYetiNearForearm},
+    {EffectKind::YetiHeadDrop, kFallingYetiHead, kYetiHead},
 };
-
-// The node at a child path of a puppet, or null when the puppet has no such node.
-const SpriteNode* nodeAt(const SpriteNode* node, const DroppedPart& part) {
-    for (uint8_t i = 0; i < part.depth; ++i) {
-        const uint8_t slot = part.path[i];
-        if (!node || slot >= node->childCount || slot >= node->children.size()) return nullptr;
-        node = node->children[slot].get();
-    }
-    return node;
-}
 
 Puppet buildSplat(Effect& effect, bool snow) {
     uint8_t& variant = snow ? Effect::snowSplatVariant : Effect::peaSplatVariant;
@@ -230,7 +220,7 @@ Puppet buildZombieEffectPuppet(Effect& effect, const Zombie& zombie) {
     for (const DroppedPart& part : kDroppedParts) {
         if (part.kind != kind) continue;
         // A zombie without the node (no caller makes such a pair) gets the bare root.
-        const SpriteNode* source = nodeAt(zombie.puppet.get(), part);
+        const SpriteNode* source = zombie.puppet ? zombie.puppet->find(part.source) : nullptr;
         if (!source) break;
         return buildDroppedPart(part, *source, zombie.facing);
     }

@@ -3,9 +3,10 @@
 // Six types share the common body (Regular, Flag, Conehead, Buckethead, Screendoor, Dancing)
 // and differ in a few nodes, so the body is kept as segments that each type strings together;
 // the Polevault, Newspaper, Football and Yeti have tables of their own. Record index is the
-// sequence: 0 idle, 1 walk, 2 eat, 3 house, 4 jump.
+// sequence (ZombieSequence): idle, walk, eat, house, jump.
 #include "entities/PuppetBuilder.h"
 #include "entities/Zombie.h"
+#include "entities/ZombiePuppet.h"
 
 #include <cstdlib>
 
@@ -88,10 +89,10 @@ constexpr PuppetRow kJawWithPiece[] = {
     {"jawpiece", "jaw", 0, Jawpiece, 10, 0, {M().x(8).y(-5)}},
 };
 
-constexpr PuppetRow kCone[] = {
+constexpr PuppetRow kConeRow[] = {
     {"cone", "head", 2, Cone, 10, 0, {M().x(2.5f).y(22)}},
 };
-constexpr PuppetRow kBucket[] = {
+constexpr PuppetRow kBucketRow[] = {
     {"bucket", "head", 2, Bucket, 10, 0, {M().x(-7).y(1.75f)}},
 };
 
@@ -350,6 +351,107 @@ constexpr PuppetRow kYeti[] = {
 
 // clang-format on
 
+// ---- Each type's tree, as the tables it strings together ---------------------------------
+
+using Tables = std::span<const PuppetRow>;
+
+constexpr Tables kRegular[] = {kBodyRoot, kNearThigh, kLegs,   kTorso,   kPendantAndSpare,
+                               kHead,     kJaw,       kFarArm, kNearArm, kBodyShadow};
+constexpr Tables kRegularWithJawpiece[] = {kBodyRoot,        kNearThigh, kLegs,         kTorso,
+                                           kPendantAndSpare, kHead,      kJawWithPiece, kFarArm,
+                                           kNearArm,         kBodyShadow};
+constexpr Tables kFlagBearer[] = {kBodyRoot,        kFlagNearThigh, kLegs, kSteadyTorso,
+                                  kPendantAndSpare, kHead,          kJaw,  kFlagFarArm,
+                                  kNearArm,         kBodyShadow};
+constexpr Tables kConehead[] = {kBodyRoot,        kNearThigh,    kLegs,      kTorso,
+                                kPendantAndSpare, kArmouredHead, kJaw,       kConeRow,
+                                kFarArm,          kNearArm,      kBodyShadow};
+constexpr Tables kBuckethead[] = {kBodyRoot,        kNearThigh,    kLegs,      kTorso,
+                                  kPendantAndSpare, kArmouredHead, kJaw,       kBucketRow,
+                                  kFarArm,          kNearArm,      kBodyShadow};
+constexpr Tables kScreendoor[] = {kBodyRoot,          kNearThigh, kLegs, kSteadyTorso,
+                                  kPendantAndSpare,   kHead,      kJaw,  kScreendoorFarArm,
+                                  kScreendoorNearArm, kBodyShadow};
+constexpr Tables kPolevaultTree[] = {kPolevault};
+constexpr Tables kNewspaperTree[] = {kNewspaper};
+constexpr Tables kFootballTree[] = {kFootball};
+constexpr Tables kYetiTree[] = {kYeti};
+// The Screendoor once its door has fallen: the common body's bare arms in place of the door's.
+constexpr Tables kDoorless[] = {kBodyRoot, kNearThigh, kLegs,   kSteadyTorso, kPendantAndSpare,
+                                kHead,     kJaw,       kFarArm, kNearArm,     kBodyShadow};
+
+// ---- Every named node path (ZombiePuppet.h) leads to the node of its name ----------------
+
+constexpr bool reaches(PuppetTables tree, const NodePath& path, std::string_view node) {
+    return nodeNameAt(tree, path) == node;
+}
+constexpr bool commonBodyReaches(const NodePath& path, std::string_view node) {
+    for (PuppetTables tree :
+         {PuppetTables(kRegular), PuppetTables(kFlagBearer), PuppetTables(kConehead),
+          PuppetTables(kBuckethead), PuppetTables(kScreendoor)})
+        if (!reaches(tree, path, node)) return false;
+    return true;
+}
+// The bare nearer arm of every type that can lose it, the Screendoor's once its door is off.
+constexpr bool bareNearArmReaches(const NodePath& path, std::string_view node) {
+    for (PuppetTables tree :
+         {PuppetTables(kRegular), PuppetTables(kFlagBearer), PuppetTables(kConehead),
+          PuppetTables(kBuckethead), PuppetTables(kDoorless)})
+        if (!reaches(tree, path, node)) return false;
+    return true;
+}
+
+static_assert(commonBodyReaches(kCommonBody, "body"));
+static_assert(commonBodyReaches(kCommonHead, "head"));
+static_assert(commonBodyReaches(kCommonHeadTop, "top"));
+static_assert(commonBodyReaches(kCommonJaw, "jaw"));
+static_assert(reaches(kRegularWithJawpiece, kCommonJawpiece, "jawpiece"));
+static_assert(reaches(kRegular, kCommonJawpiece, ""));
+static_assert(commonBodyReaches(kCommonFarUpperArm, "farupperarm"));
+static_assert(commonBodyReaches(kCommonNearUpperArm, "nearupperarm"));
+static_assert(bareNearArmReaches(kCommonNearForearm, "nearforearm"));
+static_assert(bareNearArmReaches(kCommonNearHand, "nearhand"));
+static_assert(reaches(kConehead, kCone, "cone"));
+static_assert(reaches(kBuckethead, kBucket, "bucket"));
+static_assert(reaches(kFlagBearer, kFlag, "flag"));
+static_assert(reaches(kScreendoor, kScreenDoor, "door"));
+
+static_assert(reaches(kPolevaultTree, kPolevaultHead, "head"));
+static_assert(reaches(kPolevaultTree, kPolevaultHeadTop, "top"));
+static_assert(reaches(kPolevaultTree, kPolevaultJaw, "jaw"));
+static_assert(reaches(kPolevaultTree, kPolevaultFarUpperArm, "farupperarm"));
+static_assert(reaches(kPolevaultTree, kPolevaultPole1, "pole1"));
+static_assert(reaches(kPolevaultTree, kPolevaultPole2, "pole2"));
+static_assert(reaches(kPolevaultTree, kPolevaultNearUpperArm, "nearupperarm"));
+static_assert(reaches(kPolevaultTree, kPolevaultNearForearm, "nearforearm"));
+static_assert(reaches(kPolevaultTree, kPolevaultNearHand, "nearhand"));
+
+static_assert(reaches(kNewspaperTree, kNewspaperPaperback, "paperback"));
+static_assert(reaches(kNewspaperTree, kNewspaperScrap1, "scrap1"));
+static_assert(reaches(kNewspaperTree, kNewspaperPaper, "paper"));
+static_assert(reaches(kNewspaperTree, kNewspaperNearUpperArm, "nearupperarm"));
+static_assert(reaches(kNewspaperTree, kNewspaperNearForearm, "nearforearm"));
+static_assert(reaches(kNewspaperTree, kNewspaperScrap2, "scrap2"));
+static_assert(reaches(kNewspaperTree, kNewspaperHead, "head"));
+static_assert(reaches(kNewspaperTree, kNewspaperHeadTop, "top"));
+static_assert(reaches(kNewspaperTree, kNewspaperJaw, "jaw"));
+static_assert(reaches(kNewspaperTree, kNewspaperEye1, "eye1"));
+static_assert(reaches(kNewspaperTree, kNewspaperEye2, "eye2"));
+static_assert(reaches(kNewspaperTree, kNewspaperFace, "face"));
+
+static_assert(reaches(kFootballTree, kFootballFarUpperArm, "farupperarm"));
+static_assert(reaches(kFootballTree, kFootballFarForearm, "farforearm"));
+static_assert(reaches(kFootballTree, kFootballFarHand, "farhand"));
+static_assert(reaches(kFootballTree, kFootballHead, "head"));
+static_assert(reaches(kFootballTree, kFootballHelmet, "helmet"));
+static_assert(reaches(kFootballTree, kFootballJaw, "jaw"));
+
+static_assert(reaches(kYetiTree, kYetiHead, "head"));
+static_assert(reaches(kYetiTree, kYetiJaw, "jaw"));
+static_assert(reaches(kYetiTree, kYetiNearUpperArm, "nearupperarm"));
+static_assert(reaches(kYetiTree, kYetiNearForearm, "nearforearm"));
+static_assert(reaches(kYetiTree, kYetiNearHand, "nearhand"));
+
 } // namespace
 
 std::span<const PuppetRow> screendoorNearArmRows() {
@@ -362,41 +464,28 @@ std::span<const PuppetRow> screendoorFarArmRows() {
 Puppet buildZombiePuppet(uint8_t type, uint32_t phase) {
     switch (static_cast<ZombieType>(type)) {
     case ZombieType::Polevault:
-        return buildPuppet(kPolevault, phase);
+        return buildPuppet(kPolevaultTree, phase);
     case ZombieType::Newspaper:
-        return buildPuppet(kNewspaper, phase);
+        return buildPuppet(kNewspaperTree, phase);
     case ZombieType::Football:
-        return buildPuppet(kFootball, phase);
+        return buildPuppet(kFootballTree, phase);
     case ZombieType::Yeti:
-        return buildPuppet(kYeti, phase);
+        return buildPuppet(kYetiTree, phase);
     case ZombieType::Regular: {
         // The one extra draw of any zombie: whether this one still has its jawpiece.
         const bool jawpiece = (std::rand() % 2) != 0;
-        return buildPuppet({kBodyRoot, kNearThigh, kLegs, kTorso, kPendantAndSpare, kHead,
-                            jawpiece ? std::span<const PuppetRow>(kJawWithPiece)
-                                     : std::span<const PuppetRow>(kJaw),
-                            kFarArm, kNearArm, kBodyShadow},
+        return buildPuppet(jawpiece ? PuppetTables(kRegularWithJawpiece) : PuppetTables(kRegular),
                            phase);
     }
     case ZombieType::Flag:
-        return buildPuppet({kBodyRoot, kFlagNearThigh, kLegs, kSteadyTorso, kPendantAndSpare, kHead,
-                            kJaw, kFlagFarArm, kNearArm, kBodyShadow},
-                           phase);
+        return buildPuppet(kFlagBearer, phase);
     case ZombieType::Conehead:
-        return buildPuppet({kBodyRoot, kNearThigh, kLegs, kTorso, kPendantAndSpare, kArmouredHead,
-                            kJaw, kCone, kFarArm, kNearArm, kBodyShadow},
-                           phase);
+        return buildPuppet(kConehead, phase);
     case ZombieType::Buckethead:
-        return buildPuppet({kBodyRoot, kNearThigh, kLegs, kTorso, kPendantAndSpare, kArmouredHead,
-                            kJaw, kBucket, kFarArm, kNearArm, kBodyShadow},
-                           phase);
+        return buildPuppet(kBuckethead, phase);
     case ZombieType::Screendoor:
-        return buildPuppet({kBodyRoot, kNearThigh, kLegs, kSteadyTorso, kPendantAndSpare, kHead,
-                            kJaw, kScreendoorFarArm, kScreendoorNearArm, kBodyShadow},
-                           phase);
+        return buildPuppet(kScreendoor, phase);
     default: // Dancing, and any other value: the plain body without a jawpiece
-        return buildPuppet({kBodyRoot, kNearThigh, kLegs, kTorso, kPendantAndSpare, kHead, kJaw,
-                            kFarArm, kNearArm, kBodyShadow},
-                           phase);
+        return buildPuppet(kRegular, phase);
     }
 }

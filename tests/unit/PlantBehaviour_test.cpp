@@ -23,8 +23,8 @@ class PlantBehaviour : public ::testing::Test, public ZombieScene {
     }
     static SpriteNode* head(Plant& p) { return p.puppet->at({0, 0, 0}); }
     static SpriteNode* chomperHead(Plant& p) { return p.puppet->at({0, 0, 0, 4}); }
-    static SpriteNode* catch1(Plant& p) { return p.puppet->at({0, 0, 0, 4, 0, 0}); }
-    static SpriteNode* catch2(Plant& p) { return p.puppet->at({0, 0, 0, 4, 0, 0, 0}); }
+    static SpriteNode* catch1(Plant& p) { return p.puppet->at(kChomperCatch1); }
+    static SpriteNode* catch2(Plant& p) { return p.puppet->at(kChomperCatch2); }
 };
 
 TEST_F(PlantBehaviour, ShootersReleaseOnePeaOnTheirEighteenthUpdateAndReloadAfterIt) {
@@ -175,7 +175,7 @@ TEST_F(PlantBehaviour, NutsChangeLookAtTheirThresholdsAndShedChunks) {
         SCOPED_TRACE(testing::Message() << "type " << int(c.type));
         ZombieScene scene;
         Plant& nut = scene.addPlant(c.type, 1, 3, 2);
-        SpriteNode* body = nut.puppet->child(0);
+        SpriteNode* body = nut.puppet->at(kNutBody);
         std::vector<Effect>& effects = scene.game.effects[1];
 
         for (int i = 0; i < c.firstBites; ++i) nut.bitten();
@@ -210,12 +210,12 @@ TEST_F(PlantBehaviour, NutsChangeLookAtTheirThresholdsAndShedChunks) {
 TEST_F(PlantBehaviour, ANutsFirstBiteStopsItsSwayForGood) {
     Plant& nut = addPlant(PlantType::WallNut, 2, 0, 0);
     for (int i = 0; i < 7; ++i) nut.update();
-    SpriteNode* body = nut.puppet->child(0);
+    SpriteNode* body = nut.puppet->at(kNutBody);
     nut.bitten();
     EXPECT_EQ(body->rotation, -2.0f);
     EXPECT_EQ(body->scaleY, 0.65f);
-    EXPECT_EQ(body->motions[0].rotationStep, 0.0f);
-    EXPECT_EQ(body->motions[0].scaleYStep, 0.0f);
+    EXPECT_EQ(body->record(PlantSequence::Idle).rotationStep, 0.0f);
+    EXPECT_EQ(body->record(PlantSequence::Idle).scaleYStep, 0.0f);
     for (int i = 0; i < 20; ++i) nut.update();
     EXPECT_EQ(body->rotation, -2.0f);
     EXPECT_EQ(body->scaleY, 0.65f);
@@ -232,7 +232,7 @@ TEST_F(PlantBehaviour, SeveralThresholdsPassInOneUpdateHighestFirst) {
     const uint16_t voice = game.nextSound;
     const size_t before = game.effects[3].size();
     nut.update();
-    EXPECT_EQ(nut.puppet->child(0)->sprite, 202);
+    EXPECT_EQ(nut.puppet->at(kNutBody)->sprite, 202);
     EXPECT_EQ(game.effects[3].size(), before + 4);
     EXPECT_EQ(nut.state, PlantState::Dead);
     EXPECT_EQ(soundsSince(voice), std::vector<SoundId>{SoundId::Gulp}); // dies once

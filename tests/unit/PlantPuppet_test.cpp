@@ -1,6 +1,7 @@
 // Plant puppets: tree shapes and node paths, span counts of every moving channel, the phase
 // examples, and the sequences that plant behaviour selects.
 #include "entities/Plant.h"
+#include "entities/PlantPuppet.h"
 #include "entities/SpriteNode.h"
 
 #include <gtest/gtest.h>
@@ -249,8 +250,8 @@ TEST(PlantPuppet, PhaseHundredPeashooterAndChomper) {
 
 TEST(PlantPuppet, NodesThatBehaviourReachesByPath) {
     const Puppet chomper = buildPlantPuppet(4, 0);
-    SpriteNode* catch1 = nodeAt(*chomper, {0, 0, 0, 4, 0, 0});
-    SpriteNode* catch2 = nodeAt(*chomper, {0, 0, 0, 4, 0, 0, 0});
+    SpriteNode* catch1 = chomper->at(kChomperCatch1);
+    SpriteNode* catch2 = chomper->at(kChomperCatch2);
     ASSERT_TRUE(catch1 && catch2);
     for (SpriteNode* n : {catch1, catch2}) {
         EXPECT_EQ(n->sheet, SheetId::Zombies);
@@ -260,7 +261,7 @@ TEST(PlantPuppet, NodesThatBehaviourReachesByPath) {
     }
     EXPECT_EQ(catch1->pivot, PivotMode::TopRight);
     EXPECT_EQ(catch2->y, -14.0f);
-    // The effects' source node: slot 0 of the root, whose offset depends on the type only.
+    // The debris' source node, whose offset depends on the type only.
     struct Source {
         uint8_t type;
         float x, y;
@@ -269,11 +270,11 @@ TEST(PlantPuppet, NodesThatBehaviourReachesByPath) {
          {Source{0, 0, -22}, Source{3, 0, -22}, Source{4, 5, -20}, Source{5, -22, -35},
           Source{6, -22, -35}, Source{7, -30, -47}, Source{9, 0, 0}}) {
         const Puppet p = buildPlantPuppet(s.type, 987654);
-        EXPECT_EQ(p->child(0)->combinedX(), s.x) << "type " << int(s.type);
-        EXPECT_EQ(p->child(0)->combinedY(), s.y) << "type " << int(s.type);
+        EXPECT_EQ(p->at(kPlantFirstNode)->combinedX(), s.x) << "type " << int(s.type);
+        EXPECT_EQ(p->at(kPlantFirstNode)->combinedY(), s.y) << "type " << int(s.type);
     }
-    EXPECT_EQ(buildPlantPuppet(5, 0)->child(0)->sprite, 200);
-    EXPECT_EQ(buildPlantPuppet(6, 0)->child(0)->sprite, 195);
+    EXPECT_EQ(buildPlantPuppet(5, 0)->at(kNutBody)->sprite, 200);
+    EXPECT_EQ(buildPlantPuppet(6, 0)->at(kNutBody)->sprite, 195);
 }
 
 TEST(PlantPuppet, AShotRestartsTheHeadAndLeavesTheBodySwaying) {
@@ -284,7 +285,7 @@ TEST(PlantPuppet, AShotRestartsTheHeadAndLeavesTheBodySwaying) {
         SpriteNode* stem = p->child(0);
         SpriteNode* head = nodeAt(*p, {0, 0, 0});
         const float stemRotation = stem->rotation;
-        p->setSequence(2);
+        p->setSequence(PlantSequence::Action);
         EXPECT_EQ(head->rotation, 9.0f);
         EXPECT_FLOAT_EQ(head->scaleX, 0.65f);
         EXPECT_EQ(head->scaleXSpeed, -0.015f);
@@ -299,7 +300,7 @@ TEST(PlantPuppet, AShotRestartsTheHeadAndLeavesTheBodySwaying) {
         EXPECT_NEAR(head->scaleX, 0.5f, 1e-4);
         EXPECT_NEAR(muzzle->x, 28.5f, 1e-4);
         // After the shot every node restarts from its s0 starts, whatever the phase was.
-        p->setSequence(0);
+        p->setSequence(PlantSequence::Idle);
         EXPECT_EQ(head->rotation, 18.0f);
         EXPECT_EQ(stem->rotation, -18.0f);
         EXPECT_FLOAT_EQ(stem->scaleY, 0.65f);
@@ -307,13 +308,13 @@ TEST(PlantPuppet, AShotRestartsTheHeadAndLeavesTheBodySwaying) {
     // The Gatling overlay rocks in place; the Repeater overlay slides back at scale 1.
     const Puppet gatling = buildPlantPuppet(2, 0);
     SpriteNode* overlay = nodeAt(*gatling, {0, 0, 0, 6});
-    gatling->setSequence(2);
+    gatling->setSequence(PlantSequence::Action);
     EXPECT_EQ(overlay->rotation, -9.0f);
     EXPECT_EQ(overlay->xSpeed, 0.0f);
     EXPECT_EQ(overlay->pivot, PivotMode::BottomCenter);
     const Puppet repeater = buildPlantPuppet(1, 0);
     SpriteNode* rOverlay = nodeAt(*repeater, {0, 0, 0, 5});
-    repeater->setSequence(2);
+    repeater->setSequence(PlantSequence::Action);
     EXPECT_EQ(rOverlay->scaleX, 1.0f);
     for (int i = 0; i < 10; ++i) repeater->animate();
     EXPECT_NEAR(rOverlay->x, 8.5f, 1e-4);
@@ -328,7 +329,7 @@ TEST(PlantPuppet, ChomperLungeAndChew) {
     SpriteNode* jaw = nodeAt(*p, {0, 0, 0, 5});
     SpriteNode* leaf = nodeAt(*p, {0, 0, 0, 0});
     const float leafRotation = leaf->rotation;
-    p->setSequence(2);
+    p->setSequence(PlantSequence::Action);
     EXPECT_EQ(leaf->rotation, leafRotation); // the leaves go on idling
     float tongueWidest = 0;
     for (int i = 0; i < 10; ++i) {
@@ -346,7 +347,7 @@ TEST(PlantPuppet, ChomperLungeAndChew) {
     EXPECT_NEAR(jaw->rotation, 30.0f, 1e-4);
     EXPECT_NEAR(jaw->y, 5.0f, 1e-4);
 
-    p->setSequence(3);
+    p->setSequence(PlantSequence::Chew);
     EXPECT_EQ(head->rotation, 42.0f);
     EXPECT_EQ(head->x, 3.5f);
     EXPECT_EQ(jaw->rotation, 0.0f);
@@ -360,7 +361,7 @@ TEST(PlantPuppet, ChomperLungeAndChew) {
 
 TEST(PlantPuppet, NutsPortalAndBarsKeepTheirSwing) {
     const Puppet nut = buildPlantPuppet(5, 0);
-    SpriteNode* body = nut->child(0);
+    SpriteNode* body = nut->at(kNutBody);
     EXPECT_EQ(body->pivot, PivotMode::BottomCenter);
     const Puppet portal = buildPlantPuppet(7, 0);
     for (uint8_t i = 0; i < 3; ++i) {

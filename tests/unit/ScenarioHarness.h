@@ -6,6 +6,8 @@
 #pragma once
 
 #include "CompileHarness.h"
+#include "entities/PlantPuppet.h"
+#include "entities/ZombiePuppet.h"
 #include "match/Game.h"
 
 #include <gtest/gtest.h>

@@ -179,8 +179,7 @@ TEST(Scenario, ChomperReachesItsColumnAndTheNextOutAndChewsFor2000Ticks) {
         EXPECT_EQ(chomper.hit, cases[t].bites ? 1 : 0);
         EXPECT_EQ(chomper.scored, cases[t].bites ? 1 : 0);
         EXPECT_EQ(chomper.cooldown, cases[t].bites ? 2000 : 300);
-        EXPECT_EQ(chomper.puppet->at({0, 0, 0, 4, 0, 0})->sprite,
-                  cases[t].bites ? 116 : kHiddenSprite);
+        EXPECT_EQ(chomper.puppet->at(kChomperCatch1)->sprite, cases[t].bites ? 116 : kHiddenSprite);
     }
     // A miss keeps the reload, counted from the tick after the action: ready after 2300.
     m.runThrough(2001);
@@ -205,8 +204,8 @@ TEST(Scenario, ChomperReachesItsColumnAndTheNextOutAndChewsFor2000Ticks) {
         EXPECT_EQ(chomper.cooldown, 0);
         EXPECT_EQ(chomper.hit, 0);
         EXPECT_EQ(chomper.scored, 0);
-        EXPECT_EQ(chomper.puppet->at({0, 0, 0, 4, 0, 0})->sprite, kHiddenSprite);
-        EXPECT_EQ(chomper.puppet->at({0, 0, 0, 4, 0, 0, 0})->sprite, kHiddenSprite);
+        EXPECT_EQ(chomper.puppet->at(kChomperCatch1)->sprite, kHiddenSprite);
+        EXPECT_EQ(chomper.puppet->at(kChomperCatch2)->sprite, kHiddenSprite);
         EXPECT_EQ(g.board[t][0][1], 0);
     }
     // The loop sees the flag down on tick 4001 and the placement follows on 4002.
@@ -293,7 +292,7 @@ TEST(Scenario, PolevaultVaultsOncePlantsAndIsStoppedByATallNut) {
         EXPECT_EQ(z.column, 7); // carried 59/60 of the way to column 6 without entering it
         EXPECT_NEAR(std::fabs(z.x), 807.5f - 59.0f * 76.0f / 60.0f, 1e-3);
         EXPECT_EQ(z.y, startY[t] - 3);
-        EXPECT_EQ(z.puppet->at({0, 0, 0, 1, 0, 0, 0})->sprite, kHiddenSprite); // the pole
+        EXPECT_EQ(z.puppet->at(kPolevaultPole1)->sprite, kHiddenSprite);
         EXPECT_EQ(m.plant(t, 1).health, 50);
     }
     // Eating bites on its 46th update: tick 740, the tall-nut, and the wall-nut that became
@@ -647,15 +646,16 @@ TEST(Scenario, NutsCrumbleThroughTheirStagesAndDie) {
                 ASSERT_EQ(nut.state, PlantState::Active) << c.team << " tick " << k;
             }
             if (at(1)) {
-                EXPECT_EQ(nut.puppet->child(0)->motions[0].rotationStep, 0) << c.team;
+                EXPECT_EQ(nut.puppet->at(kNutBody)->record(PlantSequence::Idle).rotationStep, 0)
+                    << c.team;
                 EXPECT_EQ(m.effects(c.team, EffectKind::NutCrumbs), 1) << c.team;
             }
             if (at(c.wornAt - 1) || at(c.wornAt)) {
-                EXPECT_EQ(nut.puppet->child(0)->sprite, at(c.wornAt) ? c.worn : c.intact);
+                EXPECT_EQ(nut.puppet->at(kNutBody)->sprite, at(c.wornAt) ? c.worn : c.intact);
                 EXPECT_EQ(m.effects(c.team, EffectKind::NutChunks), at(c.wornAt) ? 2 : 0);
             }
             if (at(c.brokenAt - 1) || at(c.brokenAt)) {
-                EXPECT_EQ(nut.puppet->child(0)->sprite, at(c.brokenAt) ? c.broken : c.worn);
+                EXPECT_EQ(nut.puppet->at(kNutBody)->sprite, at(c.brokenAt) ? c.broken : c.worn);
                 EXPECT_EQ(m.effects(c.team, EffectKind::NutChunks), at(c.brokenAt) ? 2 : 0);
             }
             if (at(c.deadAt)) {
@@ -687,7 +687,7 @@ TEST(Scenario, NewspaperLosesItsPaperRagesAndRuns) {
     ASSERT_TRUE(m.ok());
     Game& g = m.g();
     Zombie& z = *m.zombie(2, 0);
-    SpriteNode* paper = z.puppet->at({0, 1, 0, 0, 0, 1});
+    SpriteNode* paper = z.puppet->at(kNewspaperPaper);
 
     m.runThrough(456);
     EXPECT_EQ(z.health, 13);
@@ -746,15 +746,14 @@ TEST(Scenario, ScreenDoorFallsAndTheZombieCanBeChilled) {
     EXPECT_GT(ticksWithSnowSplat, 0); // snow peas struck the door
     EXPECT_EQ(z.hasArmor, 1);
     EXPECT_EQ(m.effects(2, EffectKind::ScreendoorDrop), 0);
-    SpriteNode* body = z.puppet->at({0, 0});
-    EXPECT_EQ(body->child(4)->sprite, 131); // the arm that holds the door
+    EXPECT_EQ(z.puppet->at(kCommonNearUpperArm)->sprite, 131); // the arm that holds the door
 
     m.tick();
     EXPECT_EQ(z.hasArmor, 0);
     EXPECT_EQ(m.effects(2, EffectKind::ScreendoorDrop), 1);
     // A freshly built bare arm (its address may be the old one's, reused by the allocator).
-    EXPECT_EQ(body->child(4)->sprite, 132);
-    EXPECT_EQ(body->child(4)->child(0)->child(0)->childCount, 0); // no door in the hand
+    EXPECT_EQ(z.puppet->at(kCommonNearUpperArm)->sprite, 132);
+    EXPECT_EQ(z.puppet->at(kCommonNearHand)->childCount, 0); // no door in the hand
 
     // The next snow pea chills it and halves its speed.
     EXPECT_GT(m.runUntil([&] { return m.effects(2, EffectKind::SnowPeaSplat) > 0; }, 400), 0);

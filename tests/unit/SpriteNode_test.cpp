@@ -168,6 +168,12 @@ TEST(SpriteNode, CombinedOffsetAddsTheDirectParentOnly) {
     EXPECT_EQ(grandchild->combinedY(), 4.5f);
     EXPECT_EQ(root->at({0, 0}), grandchild);
     EXPECT_EQ(root->at({}), root.get());
+    // find() goes the same way and stops with null where the tree has no such node.
+    EXPECT_EQ(root->find({0, 0}), grandchild);
+    EXPECT_EQ(root->find({0, 1}), nullptr);    // beyond the child's one slot
+    EXPECT_EQ(root->find({0, 0, 0}), nullptr); // below a leaf
+    root->children[0].reset();
+    EXPECT_EQ(root->find({0, 0}), nullptr); // through an empty slot
 }
 
 TEST(SpriteNode, PivotPointsOfAQuad) {

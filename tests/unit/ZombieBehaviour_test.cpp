@@ -84,7 +84,7 @@ TEST(ZombieBehaviour, DamageStagesDropPartsAtTheTypesThresholds) {
         EXPECT_EQ(scene.game.scores[kRight], 5);
         EXPECT_TRUE(z.damageThresholds.empty());
         if (c.type == ZombieType::Flag) {
-            EXPECT_EQ(z.puppet->at({0, 0, 3, 0, 0, 0})->sprite, 61);
+            EXPECT_EQ(z.puppet->at(kFlag)->sprite, 61);
         }
     }
 }
@@ -93,46 +93,44 @@ TEST(ZombieBehaviour, ArmourWearsAtItsThresholds) {
     struct Case {
         ZombieType type;
         int16_t health;
-        std::vector<uint8_t> path;
+        NodePath path;
         uint16_t sprite;
         uint8_t armour;
     };
     const Case cases[] = {
-        {ZombieType::Conehead, 21, {0, 0, 2, 2}, 4, 1},
-        {ZombieType::Conehead, 15, {0, 0, 2, 2}, 5, 1},
-        {ZombieType::Conehead, 10, {0, 0, 2, 2}, kHiddenSprite, 0},
-        {ZombieType::Buckethead, 46, {0, 0, 2, 2}, 1, 1},
-        {ZombieType::Buckethead, 28, {0, 0, 2, 2}, 2, 1},
-        {ZombieType::Screendoor, 46, {0, 0, 4, 0}, 182, 1},
-        {ZombieType::Screendoor, 28, {0, 0, 4, 0}, 183, 1},
-        {ZombieType::Football, 56, {0, 2, 1, 0}, 66, 1},
-        {ZombieType::Football, 33, {0, 2, 1, 0}, 67, 1},
-        {ZombieType::Football, 10, {0, 2, 1, 0}, kHiddenSprite, 1}, // the helmet is no armour
-        {ZombieType::Newspaper, 13, {0, 1, 0, 0, 0, 1}, 201, 1},
-        {ZombieType::Newspaper, 10, {0, 1, 0, 0, 0, 1}, 202, 1},
-        {ZombieType::Newspaper, 8, {0, 1, 0, 0, 0, 1}, kHiddenSprite, 0},
-        {ZombieType::Newspaper, 8, {0, 1, 0, 0, 0, 0}, 188, 0}, // scrap1
-        {ZombieType::Newspaper, 8, {0, 1, 1, 0, 0}, 189, 0},    // scrap2
-        {ZombieType::Newspaper, 8, {0, 1, 2}, 199, 0},          // the angry head
-        {ZombieType::Newspaper, 8, {0, 1, 2, 2}, kHiddenSprite, 0},
-        {ZombieType::Newspaper, 4, {0, 1, 1}, 193, 0},
-        {ZombieType::Newspaper, 4, {0, 1, 1, 0, 0}, kHiddenSprite, 0},
-        {ZombieType::Polevault, 8, {0, 0, 0, 2}, 174, 1},
-        {ZombieType::Polevault, 8, {0, 0, 0, 2, 0, 0}, kHiddenSprite, 1},
-        {ZombieType::Yeti, 23, {0, 2}, 149, 1},
-        {ZombieType::Yeti, 23, {0, 2, 0}, kHiddenSprite, 1},
-        {ZombieType::Regular, 5, {0, 0, 4}, 133, 1},
-        {ZombieType::Regular, 5, {0, 0, 4, 0}, kHiddenSprite, 1},
-        {ZombieType::Dancing, 8, {0, 0, 4}, 132, 1}, // the dancer's stage changes nothing
+        {ZombieType::Conehead, 21, kCone, 4, 1},
+        {ZombieType::Conehead, 15, kCone, 5, 1},
+        {ZombieType::Conehead, 10, kCone, kHiddenSprite, 0},
+        {ZombieType::Buckethead, 46, kBucket, 1, 1},
+        {ZombieType::Buckethead, 28, kBucket, 2, 1},
+        {ZombieType::Screendoor, 46, kScreenDoor, 182, 1},
+        {ZombieType::Screendoor, 28, kScreenDoor, 183, 1},
+        {ZombieType::Football, 56, kFootballHelmet, 66, 1},
+        {ZombieType::Football, 33, kFootballHelmet, 67, 1},
+        {ZombieType::Football, 10, kFootballHelmet, kHiddenSprite, 1}, // the helmet is no armour
+        {ZombieType::Newspaper, 13, kNewspaperPaper, 201, 1},
+        {ZombieType::Newspaper, 10, kNewspaperPaper, 202, 1},
+        {ZombieType::Newspaper, 8, kNewspaperPaper, kHiddenSprite, 0},
+        {ZombieType::Newspaper, 8, kNewspaperScrap1, 188, 0},
+        {ZombieType::Newspaper, 8, kNewspaperScrap2, 189, 0},
+        {ZombieType::Newspaper, 8, kNewspaperHead, 199, 0}, // the angry head
+        {ZombieType::Newspaper, 8, kNewspaperEye1, kHiddenSprite, 0},
+        {ZombieType::Newspaper, 4, kNewspaperNearUpperArm, 193, 0},
+        {ZombieType::Newspaper, 4, kNewspaperScrap2, kHiddenSprite, 0},
+        {ZombieType::Polevault, 8, kPolevaultNearUpperArm, 174, 1},
+        {ZombieType::Polevault, 8, kPolevaultNearHand, kHiddenSprite, 1},
+        {ZombieType::Yeti, 23, kYetiNearUpperArm, 149, 1},
+        {ZombieType::Yeti, 23, kYetiNearForearm, kHiddenSprite, 1},
+        {ZombieType::Regular, 5, kCommonNearUpperArm, 133, 1},
+        {ZombieType::Regular, 5, kCommonNearForearm, kHiddenSprite, 1},
+        {ZombieType::Dancing, 8, kCommonNearUpperArm, 132, 1}, // the dancer's stage changes nothing
     };
     for (const Case& c : cases) {
         ZombieScene scene;
         Zombie& z = scene.addZombie(c.type, 1);
         z.health = c.health;
         z.update();
-        SpriteNode* node = z.puppet.get();
-        for (uint8_t slot : c.path) node = node->children[slot].get();
-        EXPECT_EQ(node->sprite, c.sprite) << int(c.type) << " at " << c.health;
+        EXPECT_EQ(z.puppet->at(c.path)->sprite, c.sprite) << int(c.type) << " at " << c.health;
         EXPECT_EQ(z.hasArmor, c.armour) << int(c.type) << " at " << c.health;
     }
 }
@@ -248,15 +246,15 @@ TEST(ZombieBehaviour, PolevaultVaultsOverAPlantOnce) {
     EXPECT_EQ(z.column, 5);
     EXPECT_FLOAT_EQ(z.speed, 0.25f);
     EXPECT_EQ(plant.health, 9);
-    EXPECT_EQ(z.puppet->at({0, 0, 0, 1, 0, 0, 0})->sprite, kHiddenSprite);
-    EXPECT_EQ(z.puppet->at({0, 0, 0, 1, 0, 0, 1})->sprite, kHiddenSprite);
-    const SpriteNode* arm = z.puppet->at({0, 0, 0, 1});
+    EXPECT_EQ(z.puppet->at(kPolevaultPole1)->sprite, kHiddenSprite);
+    EXPECT_EQ(z.puppet->at(kPolevaultPole2)->sprite, kHiddenSprite);
+    SpriteNode* arm = z.puppet->at(kPolevaultFarUpperArm);
     EXPECT_EQ(arm->sequence, 1);
     EXPECT_FLOAT_EQ(arm->rotation, 130);
     EXPECT_FLOAT_EQ(arm->x, -12);
-    EXPECT_EQ(arm->motions[2].rotationEnd, 100);
-    EXPECT_EQ(arm->motions[2].rotationStep, -2);
-    EXPECT_EQ(arm->motions[2].pivot, PivotMode::TopCenter);
+    EXPECT_EQ(arm->record(ZombieSequence::Eat).rotationEnd, 100);
+    EXPECT_EQ(arm->record(ZombieSequence::Eat).rotationStep, -2);
+    EXPECT_EQ(arm->record(ZombieSequence::Eat).pivot, PivotMode::TopCenter);
     z.update();
     EXPECT_FLOAT_EQ(z.x, x - 0.25f);
 
@@ -328,7 +326,7 @@ TEST(ZombieBehaviour, EatingBitesEvery46UpdatesWithASharedSoundCycle) {
         z->x = kColumnXLeft[3] - 60;
         z->update();
         ASSERT_EQ(z->state, ZombieState::Eating);
-        EXPECT_EQ(z->puppet->at({0, 0, 2})->sequence, 2);
+        EXPECT_EQ(z->puppet->at(kCommonHead)->sequence, 2);
     }
     const uint16_t from = scene.game.nextSound;
     for (int i = 1; i < 46; ++i) {
@@ -353,7 +351,7 @@ TEST(ZombieBehaviour, EatingBitesEvery46UpdatesWithASharedSoundCycle) {
     a.update();
     EXPECT_EQ(a.state, ZombieState::Walking);
     EXPECT_EQ(a.biteTicks, 11);
-    EXPECT_EQ(a.puppet->at({0, 0, 2})->sequence, 1);
+    EXPECT_EQ(a.puppet->at(kCommonHead)->sequence, 1);
     a.update();
     EXPECT_FLOAT_EQ(a.x, x + 0.25f);
 }
@@ -386,7 +384,7 @@ TEST(ZombieBehaviour, HouseCostsTenAndTheZombieWandersToItsSpot) {
     EXPECT_LE(z.wanderX, 118);
     EXPECT_GE(z.wanderY, -333);
     EXPECT_LE(z.wanderY, 286);
-    EXPECT_EQ(z.puppet->at({0, 0, 3})->sequence, 3);
+    EXPECT_EQ(z.puppet->at(kCommonFarUpperArm)->sequence, 3);
     int updates = 0;
     while (z.state == ZombieState::Invading && updates < 20000) {
         z.update();
@@ -409,7 +407,7 @@ TEST(ZombieBehaviour, DeathTakes31UpdatesAndScoresOnce) {
     ZombieScene scene;
     std::srand(seed);
     Zombie& z = scene.addZombie(ZombieType::Regular, kRight, 2);
-    ASSERT_EQ(z.puppet->at({0, 0, 2, 1})->childCount, 1);
+    ASSERT_EQ(z.puppet->at(kCommonJaw)->childCount, 1);
     z.health = 1;
     hitWith(z, EffectKind::Pea);
     const float x = z.x;
@@ -418,13 +416,9 @@ TEST(ZombieBehaviour, DeathTakes31UpdatesAndScoresOnce) {
     EXPECT_FLOAT_EQ(z.x, x - 0.25f);
     EXPECT_EQ(scene.game.scores[kRight], 5);
     EXPECT_EQ(scene.effectKinds(kRight), (std::vector{EffectKind::ArmDrop, EffectKind::HeadDrop}));
-    for (std::vector<uint8_t> path :
-         {std::vector<uint8_t>{0, 0, 2}, {0, 0, 2, 0}, {0, 0, 2, 1}, {0, 0, 2, 1, 0}}) {
-        SpriteNode* node = z.puppet.get();
-        for (uint8_t slot : path) node = node->children[slot].get();
-        EXPECT_EQ(node->sprite, kHiddenSprite);
-    }
-    EXPECT_EQ(z.puppet->at({0, 0, 3})->sprite, 119) << "the rest stays";
+    for (const NodePath& part : {kCommonHead, kCommonHeadTop, kCommonJaw, kCommonJawpiece})
+        EXPECT_EQ(z.puppet->at(part)->sprite, kHiddenSprite);
+    EXPECT_EQ(z.puppet->at(kCommonFarUpperArm)->sprite, 119) << "the rest stays";
 
     for (int n = 2; n <= 30; ++n) {
         hitWith(z, EffectKind::Pea); // still struck while it dies
@@ -468,17 +462,16 @@ TEST(ZombieBehaviour, ScreendoorGetsBareArmsWhenItsDoorFalls) {
             scene.addPlant(PlantType::WallNut, kRight, 2, 10);
             z.column = 10;
             z.state = ZombieState::Eating;
-            z.puppet->setSequence(2);
+            z.puppet->setSequence(ZombieSequence::Eat);
         }
         z.health = 10;
         z.update();
         EXPECT_EQ(scene.effectKinds(kRight), (std::vector{EffectKind::ScreendoorDrop}));
         EXPECT_EQ(z.hasArmor, 0);
-        const SpriteNode* body = z.puppet->at({0, 0});
         const uint16_t nearSprites[] = {132, 130, 128};
         const uint16_t farSprites[] = {119, 116, 115};
-        const SpriteNode* nearNode = body->children[4].get();
-        const SpriteNode* farNode = body->children[3].get();
+        const SpriteNode* nearNode = z.puppet->at(kCommonNearUpperArm);
+        const SpriteNode* farNode = z.puppet->at(kCommonFarUpperArm);
         for (int i = 0; i < 3; ++i) {
             ASSERT_NE(nearNode, nullptr);
             ASSERT_NE(farNode, nullptr);
@@ -491,14 +484,14 @@ TEST(ZombieBehaviour, ScreendoorGetsBareArmsWhenItsDoorFalls) {
             farNode = farNode->childCount ? farNode->children[0].get() : nullptr;
         }
         // Built at phase 0 and animated once by the same update.
-        const SpriteNode* nearUpper = body->children[4].get();
+        const SpriteNode* nearUpper = z.puppet->at(kCommonNearUpperArm);
         EXPECT_FLOAT_EQ(nearUpper->rotation, eating ? 13 - 1.85f : 8.05f);
-        EXPECT_EQ(nearUpper->parent, body);
+        EXPECT_EQ(nearUpper->parent, z.puppet->at(kCommonBody));
 
         // Its arm can fall now.
         z.health = 5;
         z.update();
-        EXPECT_EQ(body->children[4]->sprite, 133);
+        EXPECT_EQ(z.puppet->at(kCommonNearUpperArm)->sprite, 133);
         EXPECT_EQ(scene.effectKinds(kRight).back(), EffectKind::ArmDrop);
     }
 }

@@ -69,35 +69,34 @@ TEST(ZombieEffect, PartsStartWhereTheyCameOff) {
     struct Case {
         EffectKind kind;
         ZombieType type;
-        std::vector<uint8_t> path;
+        NodePath source;
         uint16_t sprite;
         float dx, dy;
     };
     const Case cases[] = {
-        {EffectKind::ArmDrop, ZombieType::Conehead, {0, 0, 4, 0}, 130, 0, 0},
-        {EffectKind::ConeDrop, ZombieType::Conehead, {0, 0, 2, 2}, 5, 20, 0},
-        {EffectKind::BucketDrop, ZombieType::Buckethead, {0, 0, 2, 2}, 2, 20, 0},
-        {EffectKind::HelmetDrop, ZombieType::Football, {0, 2, 1, 0}, 67, 20, 0},
-        {EffectKind::FootballArmDrop, ZombieType::Football, {0, 2, 0, 0}, 71, -20, 0},
-        {EffectKind::NewspaperArmDrop, ZombieType::Newspaper, {0, 1, 1, 0}, 191, 0, 0},
-        {EffectKind::PolevaultArmDrop, ZombieType::Polevault, {0, 0, 0, 2, 0}, 172, 0, 0},
-        {EffectKind::HeadDrop, ZombieType::Flag, {0, 0, 2}, 108, 20, 0},
-        {EffectKind::PolevaultHeadDrop, ZombieType::Polevault, {0, 0, 0, 0}, 108, 20, 0},
-        {EffectKind::FootballHeadDrop, ZombieType::Football, {0, 2, 1}, 64, 20, 0},
-        {EffectKind::NewspaperHeadDrop, ZombieType::Newspaper, {0, 1, 2}, 199, 20, 0},
-        {EffectKind::NewspaperDrop, ZombieType::Newspaper, {0, 1, 0, 0, 0, 1}, 202, 0, 0},
-        {EffectKind::NewspaperRage, ZombieType::Newspaper, {0, 1, 2}, 208, 50, 50},
-        {EffectKind::ScreendoorDrop, ZombieType::Screendoor, {0, 0, 4, 0}, 183, 0, 0},
-        {EffectKind::YetiArmDrop, ZombieType::Yeti, {0, 2, 0}, 147, 0, 0},
-        {EffectKind::YetiHeadDrop, ZombieType::Yeti, {0, 0}, 138, 20, 0},
+        {EffectKind::ArmDrop, ZombieType::Conehead, kCommonNearForearm, 130, 0, 0},
+        {EffectKind::ConeDrop, ZombieType::Conehead, kCone, 5, 20, 0},
+        {EffectKind::BucketDrop, ZombieType::Buckethead, kBucket, 2, 20, 0},
+        {EffectKind::HelmetDrop, ZombieType::Football, kFootballHelmet, 67, 20, 0},
+        {EffectKind::FootballArmDrop, ZombieType::Football, kFootballFarForearm, 71, -20, 0},
+        {EffectKind::NewspaperArmDrop, ZombieType::Newspaper, kNewspaperNearForearm, 191, 0, 0},
+        {EffectKind::PolevaultArmDrop, ZombieType::Polevault, kPolevaultNearForearm, 172, 0, 0},
+        {EffectKind::HeadDrop, ZombieType::Flag, kCommonHead, 108, 20, 0},
+        {EffectKind::PolevaultHeadDrop, ZombieType::Polevault, kPolevaultHead, 108, 20, 0},
+        {EffectKind::FootballHeadDrop, ZombieType::Football, kFootballHead, 64, 20, 0},
+        {EffectKind::NewspaperHeadDrop, ZombieType::Newspaper, kNewspaperHead, 199, 20, 0},
+        {EffectKind::NewspaperDrop, ZombieType::Newspaper, kNewspaperPaper, 202, 0, 0},
+        {EffectKind::NewspaperRage, ZombieType::Newspaper, kNewspaperHead, 208, 50, 50},
+        {EffectKind::ScreendoorDrop, ZombieType::Screendoor, kScreenDoor, 183, 0, 0},
+        {EffectKind::YetiArmDrop, ZombieType::Yeti, kYetiNearForearm, 147, 0, 0},
+        {EffectKind::YetiHeadDrop, ZombieType::Yeti, kYetiHead, 138, 20, 0},
     };
     ZombieScene scene;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         Zombie& z = scene.addZombie(c.type, 3);
         for (int i = 0; i < 23; ++i) z.puppet->animate(); // somewhere along the walk
-        SpriteNode* source = z.puppet.get();
-        for (uint8_t slot : c.path) source = source->children[slot].get();
+        const SpriteNode* source = z.puppet->at(c.source);
         const float sx = source->x + source->parent->x;
         const float sy = source->y + source->parent->y;
 
@@ -118,7 +117,7 @@ TEST(ZombieEffect, ArmDropsStraightDownOverItsLife) {
     Zombie& z = scene.addZombie(ZombieType::Regular, 1);
     z.chilled = 1;
     for (int i = 0; i < 11; ++i) z.puppet->animate();
-    const SpriteNode* forearm = z.puppet->at({0, 0, 4, 0});
+    const SpriteNode* forearm = z.puppet->at(kCommonNearForearm);
     const float sx = forearm->combinedX(), sy = forearm->combinedY();
     Effect e = strike(EffectKind::ArmDrop, z);
     EXPECT_EQ(e.tinted, 1);
@@ -138,7 +137,7 @@ TEST(ZombieEffect, ArmDropsStraightDownOverItsLife) {
 TEST(ZombieEffect, HeadsFallThenRoll) {
     ZombieScene scene;
     Zombie& z = scene.addZombie(ZombieType::Polevault, 2);
-    const SpriteNode* source = z.puppet->at({0, 0, 0, 0});
+    const SpriteNode* source = z.puppet->at(kPolevaultHead);
     const float sx = source->combinedX(), sy = source->combinedY();
     Effect e = strike(EffectKind::PolevaultHeadDrop, z);
     const SpriteNode& head = part(e);

@@ -2,6 +2,7 @@
 // zombie's jawpiece draw, and the sequences the trees respond to.
 #include "entities/PuppetBuilder.h"
 #include "entities/Zombie.h"
+#include "entities/ZombiePuppet.h"
 
 #include <gtest/gtest.h>
 
@@ -89,55 +90,52 @@ TEST(ZombiePuppet, EveryTreeIsCompleteAndEndsWithTheShadow) {
 TEST(ZombiePuppet, BehaviourReachesTheRightNodesByPath) {
     struct Case {
         ZombieType type;
-        std::vector<uint8_t> path;
+        NodePath path;
         uint16_t sprite;
     };
     const Case cases[] = {
-        {ZombieType::Regular, {0, 0, 2}, 108},           // head
-        {ZombieType::Regular, {0, 0, 2, 0}, 89},         // top
-        {ZombieType::Regular, {0, 0, 2, 1}, 123},        // jaw
-        {ZombieType::Regular, {0, 0, 4}, 132},           // nearupperarm
-        {ZombieType::Regular, {0, 0, 4, 0}, 130},        // nearforearm
-        {ZombieType::Regular, {0, 0, 4, 0, 0}, 128},     // nearhand
+        {ZombieType::Regular, kCommonHead, 108},
+        {ZombieType::Regular, kCommonHeadTop, 89},
+        {ZombieType::Regular, kCommonJaw, 123},
+        {ZombieType::Regular, kCommonNearUpperArm, 132},
+        {ZombieType::Regular, kCommonNearForearm, 130},
+        {ZombieType::Regular, kCommonNearHand, 128},
         {ZombieType::Regular, {0, 0, 1}, kHiddenSprite}, // spare
-        {ZombieType::Flag, {0, 0, 3, 0, 0, 0}, 60},      // flag
-        {ZombieType::Conehead, {0, 0, 2, 2}, 3},         // cone
-        {ZombieType::Buckethead, {0, 0, 2, 2}, 0},       // bucket
-        {ZombieType::Screendoor, {0, 0, 4, 0}, 181},     // door
-        {ZombieType::Screendoor, {0, 0, 4}, 131},
+        {ZombieType::Flag, kFlag, 60},
+        {ZombieType::Conehead, kCone, 3},
+        {ZombieType::Buckethead, kBucket, 0},
+        {ZombieType::Screendoor, kScreenDoor, 181},
+        {ZombieType::Screendoor, kCommonNearUpperArm, 131},
         {ZombieType::Screendoor, {0, 0, 3, 0}, 118},
-        {ZombieType::Polevault, {0, 0, 0, 0}, 108},                 // head
-        {ZombieType::Polevault, {0, 0, 0, 0, 0}, 164},              // top
-        {ZombieType::Polevault, {0, 0, 0, 2}, 173},                 // nearupperarm
-        {ZombieType::Polevault, {0, 0, 0, 2, 0}, 172},              // nearforearm
-        {ZombieType::Polevault, {0, 0, 0, 1, 0, 0, 0}, 179},        // pole1
-        {ZombieType::Polevault, {0, 0, 0, 1, 0, 0, 1}, 180},        // pole2
-        {ZombieType::Newspaper, {0, 1, 0, 0, 0, 1}, 200},           // paper
-        {ZombieType::Newspaper, {0, 1, 0, 0, 0}, 187},              // paperback
-        {ZombieType::Newspaper, {0, 1, 0, 0, 0, 0}, kHiddenSprite}, // scrap1
-        {ZombieType::Newspaper, {0, 1, 1, 0, 0}, kHiddenSprite},    // scrap2
-        {ZombieType::Newspaper, {0, 1, 2}, 190},                    // head
-        {ZombieType::Newspaper, {0, 1, 2, 2}, 59},                  // eye1
-        {ZombieType::Newspaper, {0, 1, 2, 4}, 185},                 // face
-        {ZombieType::Newspaper, {0, 1, 1}, 192},                    // nearupperarm
-        {ZombieType::Football, {0, 2, 1, 0}, 65},                   // helmet
-        {ZombieType::Football, {0, 2, 1, 1}, 123},                  // jaw
-        {ZombieType::Football, {0, 2, 0}, 72},                      // farupperarm
-        {ZombieType::Football, {0, 2, 0, 0, 0}, 70},                // farhand
-        {ZombieType::Football, {0, 3, 1}, 81},                      // nearupperarm
-        {ZombieType::Yeti, {0, 0}, 138},                            // head
-        {ZombieType::Yeti, {0, 0, 0}, 145},                         // jaw
-        {ZombieType::Yeti, {0, 2}, 148},                            // nearupperarm
-        {ZombieType::Yeti, {0, 2, 0, 0}, 146},                      // nearhand
+        {ZombieType::Polevault, kPolevaultHead, 108},
+        {ZombieType::Polevault, kPolevaultHeadTop, 164},
+        {ZombieType::Polevault, kPolevaultNearUpperArm, 173},
+        {ZombieType::Polevault, kPolevaultNearForearm, 172},
+        {ZombieType::Polevault, kPolevaultPole1, 179},
+        {ZombieType::Polevault, kPolevaultPole2, 180},
+        {ZombieType::Newspaper, kNewspaperPaper, 200},
+        {ZombieType::Newspaper, kNewspaperPaperback, 187},
+        {ZombieType::Newspaper, kNewspaperScrap1, kHiddenSprite},
+        {ZombieType::Newspaper, kNewspaperScrap2, kHiddenSprite},
+        {ZombieType::Newspaper, kNewspaperHead, 190},
+        {ZombieType::Newspaper, kNewspaperEye1, 59},
+        {ZombieType::Newspaper, kNewspaperFace, 185},
+        {ZombieType::Newspaper, kNewspaperNearUpperArm, 192},
+        {ZombieType::Football, kFootballHelmet, 65},
+        {ZombieType::Football, kFootballJaw, 123},
+        {ZombieType::Football, kFootballFarUpperArm, 72},
+        {ZombieType::Football, kFootballFarHand, 70},
+        {ZombieType::Football, {0, 3, 1}, 81}, // nearupperarm
+        {ZombieType::Yeti, kYetiHead, 138},
+        {ZombieType::Yeti, kYetiJaw, 145},
+        {ZombieType::Yeti, kYetiNearUpperArm, 148},
+        {ZombieType::Yeti, kYetiNearHand, 146},
     };
     for (const Case& c : cases) {
         std::srand(1);
         Puppet root = buildZombiePuppet(t(c.type), 0);
-        const SpriteNode* node = root.get();
-        for (uint8_t slot : c.path) {
-            ASSERT_LT(slot, node->childCount) << int(c.type);
-            node = node->children[slot].get();
-        }
+        const SpriteNode* node = root->find(c.path);
+        ASSERT_NE(node, nullptr) << int(c.type);
         EXPECT_EQ(node->sprite, c.sprite) << "type " << int(c.type);
     }
 }
@@ -311,7 +309,7 @@ TEST(ZombiePuppet, RegularDrawsTheJawpieceAfterThePhase) {
 
         std::srand(seed);
         Zombie regular(t(ZombieType::Regular), 0);
-        const SpriteNode* jaw = regular.puppet->at({0, 0, 2, 1});
+        const SpriteNode* jaw = regular.puppet->at(kCommonJaw);
         EXPECT_EQ(jaw->childCount, odd ? 1 : 0);
         if (odd) {
             EXPECT_EQ(jaw->children[0]->sprite, 155);
@@ -330,7 +328,7 @@ TEST(ZombiePuppet, RegularDrawsTheJawpieceAfterThePhase) {
     const int second = std::rand();
     std::srand(seed);
     Zombie dancer(t(ZombieType::Dancing), 0);
-    EXPECT_EQ(dancer.puppet->at({0, 0, 2, 1})->childCount, 0);
+    EXPECT_EQ(dancer.puppet->at(kCommonJaw)->childCount, 0);
     EXPECT_EQ(std::rand(), second);
 }
 
@@ -338,8 +336,8 @@ TEST(ZombiePuppet, ScreendoorDoorKeepsItsAngleToTheBody) {
     for (uint32_t phase : {0u, 7u, 55u, 1234567u}) {
         std::srand(1);
         Puppet root = buildZombiePuppet(t(ZombieType::Screendoor), phase);
-        SpriteNode* arm = root->at({0, 0, 4});
-        const SpriteNode* door = root->at({0, 0, 4, 0});
+        SpriteNode* arm = root->at(kCommonNearUpperArm);
+        const SpriteNode* door = root->at(kScreenDoor);
         for (int tick = 0; tick < 250; ++tick) {
             ASSERT_NEAR(door->rotation, -arm->rotation, 1e-4) << phase << " " << tick;
             root->animate();
@@ -350,34 +348,34 @@ TEST(ZombiePuppet, ScreendoorDoorKeepsItsAngleToTheBody) {
 TEST(ZombiePuppet, SequencesSwitchOnlyTheNodesThatHaveThem) {
     std::srand(1);
     Puppet root = buildZombiePuppet(t(ZombieType::Regular), 0);
-    root->setSequence(1);
+    root->setSequence(ZombieSequence::Walk);
     for (int i = 0; i < 9; ++i) root->animate();
-    const float headBefore = root->at({0, 0, 2})->rotation;
-    const float bodyBefore = root->at({0, 0})->rotation;
-    root->setSequence(3); // house: only the four arm segments above the hands
-    EXPECT_EQ(root->at({0, 0, 2})->rotation, headBefore);
-    EXPECT_EQ(root->at({0, 0})->rotation, bodyBefore);
-    EXPECT_FLOAT_EQ(root->at({0, 0, 3})->rotation, -17);
-    EXPECT_FLOAT_EQ(root->at({0, 0, 3, 0})->rotation, -60);
-    EXPECT_FLOAT_EQ(root->at({0, 0, 4})->rotation, 13);
-    EXPECT_EQ(root->at({0, 0, 4})->pivot, PivotMode::TopCenter);
-    EXPECT_FLOAT_EQ(root->at({0, 0, 4, 0})->rotation, -80);
+    const float headBefore = root->at(kCommonHead)->rotation;
+    const float bodyBefore = root->at(kCommonBody)->rotation;
+    root->setSequence(ZombieSequence::House); // only the four arm segments above the hands
+    EXPECT_EQ(root->at(kCommonHead)->rotation, headBefore);
+    EXPECT_EQ(root->at(kCommonBody)->rotation, bodyBefore);
+    EXPECT_FLOAT_EQ(root->at(kCommonFarUpperArm)->rotation, -17);
+    EXPECT_FLOAT_EQ(root->at({0, 0, 3, 0})->rotation, -60); // farforearm
+    EXPECT_FLOAT_EQ(root->at(kCommonNearUpperArm)->rotation, 13);
+    EXPECT_EQ(root->at(kCommonNearUpperArm)->pivot, PivotMode::TopCenter);
+    EXPECT_FLOAT_EQ(root->at(kCommonNearForearm)->rotation, -80);
 
     // The vault turns the Polevault's nearer thigh and holds both upper arms.
     Puppet pole = buildZombiePuppet(t(ZombieType::Polevault), 0);
-    pole->setSequence(4);
-    EXPECT_FLOAT_EQ(pole->at({0})->rotation, 9);
+    pole->setSequence(ZombieSequence::Jump);
+    EXPECT_FLOAT_EQ(pole->at({0})->rotation, 9); // nearthigh
     EXPECT_FLOAT_EQ(pole->at({0})->rotationSpeed, -3.3f);
-    EXPECT_FLOAT_EQ(pole->at({0, 0, 0, 1})->rotation, 90);
-    EXPECT_FLOAT_EQ(pole->at({0, 0, 0, 2})->rotation, -90);
-    EXPECT_EQ(pole->at({0, 0, 0, 2})->pivot, PivotMode::TopCenter);
+    EXPECT_FLOAT_EQ(pole->at(kPolevaultFarUpperArm)->rotation, 90);
+    EXPECT_FLOAT_EQ(pole->at(kPolevaultNearUpperArm)->rotation, -90);
+    EXPECT_EQ(pole->at(kPolevaultNearUpperArm)->pivot, PivotMode::TopCenter);
 
     // The Newspaper has no house record: sequence 3 leaves it walking.
     Puppet paper = buildZombiePuppet(t(ZombieType::Newspaper), 0);
-    paper->setSequence(1);
+    paper->setSequence(ZombieSequence::Walk);
     for (int i = 0; i < 5; ++i) paper->animate();
     const float thigh = paper->at({0, 0, 0})->rotation;
-    paper->setSequence(3);
+    paper->setSequence(ZombieSequence::House);
     EXPECT_EQ(paper->at({0, 0, 0})->rotation, thigh);
     EXPECT_EQ(paper->at({0, 0, 0})->sequence, 1);
 }

@@ -1,6 +1,8 @@
 // A game without files or window for zombie tests: boards are built by hand.
 #pragma once
 
+#include "entities/PlantPuppet.h"
+#include "entities/ZombiePuppet.h"
 #include "match/Game.h"
 
 #include <cstdint>

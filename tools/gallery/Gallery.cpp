@@ -9,6 +9,7 @@
 // --strict: exit with status 2 when a figure has a detached part (status 1: a blank picture).
 #include "Canvas.h"
 
+#include "entities/ZombiePuppet.h"
 #include "match/Game.h"
 #include "match/Vocabulary.h"
 
@@ -361,12 +362,12 @@ void Gallery::zombiePicture(int type) {
             break;
         case 2:
             z.state = ZombieState::Eating;
-            z.puppet->setSequence(2);
+            z.puppet->setSequence(ZombieSequence::Eat);
             label = "eat (s2)";
             break;
         case 3:
             z.state = ZombieState::Invading;
-            z.puppet->setSequence(3);
+            z.puppet->setSequence(ZombieSequence::House);
             label = "in the house (s3)";
             break;
         case 4:
