@@ -1,5 +1,6 @@
 // The game object's lifecycle: construction, match reset and restart, lookups.
 #include "match/Game.h"
+#include "media/AssetDecoder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,8 +14,9 @@ Game::Game(int argc, char** argv) : contextSettings(0, 0, 0, 2, 0) {
     parseCommandLine(argc, argv);
 }
 
-// Members are destroyed in reverse declaration order: the voices, sound buffers and music, the
-// window, the teams, then the effect, plant and zombie lists.
+// Members are destroyed in reverse declaration order: a decoding still running is waited for;
+// then the voices, sound buffers and music, the window, the teams, and the effect, plant and
+// zombie lists.
 Game::~Game() = default;
 
 void Game::reset() {

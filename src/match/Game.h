@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+class AssetDecoder;
+
 enum class GameState : uint32_t {
     Init = 0,
     Title = 1,
@@ -59,6 +61,7 @@ class Game {
     void printConfiguration() const;
 
     // Media (src/media).
+    void startDecodingAssets();
     void initWindow();
     void openAudio();
     void loadResources();
@@ -109,6 +112,8 @@ class Game {
     // The music streams, sound buffers and voices; made by openAudio when the resources are
     // loaded, and null while there are none: the game is then silent and makes no audio call.
     std::unique_ptr<GameAudio> audio;
+    // The sheets and sounds being decoded on worker threads until loadResources takes them.
+    std::unique_ptr<AssetDecoder> assetDecoder;
 
     // The title pan: kept for the whole run, untouched by reset and restart.
     float panStep = 3.0f;

@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     theGame = game.get();
     game->reset();
     game->printConfiguration();
+    // The sheets and sounds decode on worker threads while the window opens.
+    game->startDecodingAssets();
     game->initWindow();
     game->loadResources();
     game->run();

@@ -1,38 +1,23 @@
 // Loading of the sound effects, the music streams and the sprite sheets; sprite lookup.
 #include "match/Console.h"
 #include "match/Game.h"
+#include "media/AssetDecoder.h"
 #include "media/Layout.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
-#include <SFML/Graphics/Image.hpp>
 #include <SFML/OpenGL.hpp>
+#include <SFML/System/Err.hpp>
 
+#include <array>
 #include <cstdio>
-#include <vector>
+#include <string>
+#include <thread>
 
 namespace {
 
-// The samples of a sound file, read as the library's sound buffer reads them: every sample,
-// none missing. Reading needs no audio device.
-struct DecodedSound {
-    bool ok = false;
-    std::vector<sf::Int16> samples;
-    unsigned channelCount = 0;
-    unsigned sampleRate = 0;
-};
-
-DecodedSound decodeSound(const char* path) {
-    DecodedSound out;
-    sf::InputSoundFile file;
-    if (!file.openFromFile(path)) return out;
-    const sf::Uint64 count = file.getSampleCount();
-    if (count == 0) return out;
-    out.samples.resize(static_cast<size_t>(count));
-    if (file.read(out.samples.data(), count) != count) return out;
-    out.channelCount = file.getChannelCount();
-    out.sampleRate = file.getSampleRate();
-    out.ok = true;
-    return out;
+// What the library printed while decoding a file: shown when the loading comes to that file.
+void showDecodeErrors(const std::string& errors) {
+    if (!errors.empty()) sf::err() << errors << std::flush;
 }
 
 // The channel layouts the audio device takes (mono, stereo, quad, 5.1, 6.1, 7.1). A silent game
@@ -54,59 +39,90 @@ void openMusic(sf::Music* music, const char* path) {
     music->setVolume(100);
 }
 
+// Hands the decoded sounds to the audio device's buffers, in SoundId order; the first that
+// fails ends the game. Every file has been decoded whether a device is open or not, so that a
+// missing or broken one ends the game as it would with sound.
+void loadSounds(GameAudio* audio, std::array<DecodedSound, kSoundCount>& sounds) {
+    for (int i = 0; i < kSoundCount; ++i) {
+        DecodedSound& sound = sounds[i];
+        showDecodeErrors(sound.errors);
+        const bool loaded = sound.ok && (audio ? audio->soundBuffers[i].loadFromSamples(
+                                                     sound.samples.data(), sound.samples.size(),
+                                                     sound.channelCount, sound.sampleRate)
+                                               : playableChannels(sound.channelCount));
+        if (!loaded) fatalError(ErrorCode::AudioProblem, kSoundFiles[i]);
+        sound.samples = {}; // the buffer has its own copy
+    }
+}
+
+// Uploads one sheet into the texture of the given name.
+void uploadSheet(GLuint name, const sf::Image& image) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    // Image row 0 (the top) becomes texture row 0: v = y / height addresses image row y.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(image.getSize().x),
+                 static_cast<GLsizei>(image.getSize().y), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.getPixelsPtr());
+}
+
 } // namespace
+
+void Game::startDecodingAssets() {
+    if (!assetDecoder) assetDecoder = std::make_unique<AssetDecoder>();
+}
 
 void Game::openAudio() {
     if (!audio) audio = openGameAudio();
 }
 
 void Game::loadResources() {
-    openAudio();
+    startDecodingAssets(); // unless main started it before the window
+    const std::unique_ptr<DecodedAssets> decoded = assetDecoder->take();
+    assetDecoder.reset();
 
-    // Without an audio device every file is still read, so that a missing or broken one ends
-    // the game as it would with sound.
+    // The audio device opens and takes the sounds and the music on a thread of its own while
+    // the sheets go to OpenGL here; this thread prints nothing meanwhile, so the audio layers'
+    // complaints while the device opens are all that standard error holds then. A sound or music
+    // file that fails ends the game from that thread, as it would have before any sheet was
+    // looked at; the sheets are checked once it is done. Nothing else touches the audio objects
+    // until the thread has been joined.
     if (debugLevel > 3) std::printf("Loading sound buffers...");
-    for (int i = 0; i < kSoundCount; ++i) {
-        const DecodedSound sound = decodeSound(kSoundFiles[i]);
-        const bool loaded = sound.ok && (audio ? audio->soundBuffers[i].loadFromSamples(
-                                                     sound.samples.data(), sound.samples.size(),
-                                                     sound.channelCount, sound.sampleRate)
-                                               : playableChannels(sound.channelCount));
-        if (!loaded) fatalError(ErrorCode::AudioProblem, kSoundFiles[i]);
-    }
+    std::unique_ptr<GameAudio> loadedAudio = std::move(audio);
+    const char* mainMusicPath = kMusicFiles[mainMusicIndex(level)];
+    std::thread audioLoader([&loadedAudio, &sounds = decoded->sounds, mainMusicPath] {
+        if (!loadedAudio) loadedAudio = openGameAudio();
+        loadSounds(loadedAudio.get(), sounds);
+        openMusic(loadedAudio ? &loadedAudio->introMusic : nullptr, kMusicFiles[0]);
+        openMusic(loadedAudio ? &loadedAudio->mainMusic : nullptr, mainMusicPath);
+    });
 
-    openMusic(audio ? &audio->introMusic : nullptr, kMusicFiles[0]);
-    openMusic(audio ? &audio->mainMusic : nullptr, kMusicFiles[mainMusicIndex(level)]);
-    if (debugLevel > 3) std::puts("done.");
-
-    // One scratch image decodes every sheet. Without a window there is no OpenGL context:
-    // the sheets are still decoded and measured, but nothing is uploaded.
-    sf::Image image;
-    const bool upload = window.isOpen();
+    // Without a window there is no OpenGL context: the sheets are still decoded and measured,
+    // but nothing is uploaded. The upload stops at the first sheet that did not decode.
     GLuint names[kSheetCount] = {};
-    if (upload) glGenTextures(kSheetCount, names);
+    if (window.isOpen()) {
+        glGenTextures(kSheetCount, names);
+        for (int j = 0; j < kSheetCount && decoded->sheets[j].ok; ++j)
+            uploadSheet(names[j], decoded->sheets[j].image);
+    }
+    audioLoader.join();
+    audio = std::move(loadedAudio);
+    if (debugLevel > 3) std::puts("done.");
 
     if (debugLevel > 3) std::printf("Loading texture data...");
     for (int j = 0; j < kSheetCount; ++j) {
-        if (!image.loadFromFile(kSpriteFiles[j]))
-            fatalError(ErrorCode::TextureNotFound, kSpriteFiles[j]);
+        const DecodedSheet& sheet = decoded->sheets[j];
+        showDecodeErrors(sheet.errors);
+        if (!sheet.ok) fatalError(ErrorCode::TextureNotFound, kSpriteFiles[j]);
         TextureInfo& tex = textures[j];
-        tex.width = image.getSize().x;
-        tex.height = image.getSize().y;
+        tex.width = sheet.image.getSize().x;
+        tex.height = sheet.image.getSize().y;
         tex.textureId = names[j];
-        if (!upload) continue;
-        glBindTexture(GL_TEXTURE_2D, names[j]);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-        // Image row 0 (the top) becomes texture row 0: v = y / height addresses image row y.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(tex.width),
-                     static_cast<GLsizei>(tex.height), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.getPixelsPtr());
+        tex.rects = sheetRects(static_cast<SheetId>(j));
     }
-    for (int j = 0; j < kSheetCount; ++j) textures[j].rects = sheetRects(static_cast<SheetId>(j));
     if (debugLevel > 3) std::puts("done.");
 }
 

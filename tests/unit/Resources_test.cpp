@@ -108,7 +108,7 @@ TEST(LoadResources, LoadsEverySheetAndReportsAtDebugFour) {
         EXPECT_EQ(g.textures[j].height, kSheetSize[j][1]) << j;
         EXPECT_EQ(g.textures[j].rects, sheetRects(static_cast<SheetId>(j))) << j;
     }
-    // Every sound in its own buffer.
+    // Every sound in its own buffer (the files are decoded side by side).
     EXPECT_EQ(g.audio->soundBuffers[0].getSampleCount(), 2205u);
     EXPECT_EQ(g.audio->soundBuffers[48].getSampleCount(), 2253u);
     for (int i = 0; i < kSoundCount; ++i) {
@@ -146,8 +146,9 @@ TEST(LoadResources, FirstMissingOrBrokenFileEndsTheProgram) {
         std::string out; // at debug level 4
     };
     const Case cases[] = {
-        // The first sound loads, the second is missing: nothing after it is tried.
-        {{"audio/sfx/gulp.ogg", "sprites/background.png"},
+        // The first sound loads, the second is missing: the first failure in loading order
+        // is the one reported.
+        {{"audio/sfx/gulp.ogg", "audio/sfx/lowgroan.ogg", "sprites/background.png"},
          10,
          "Error: audio problem in audio/sfx/gulp.ogg\n",
          "Loading sound buffers..."},
@@ -179,6 +180,14 @@ TEST(LoadResources, FirstMissingOrBrokenFileEndsTheProgram) {
         EXPECT_CONTAINS(r.err, (c.message));
         EXPECT_CONTAINS(r.err, ("quorvine exited with error code " + std::to_string(c.status)));
         EXPECT_EQ(r.out, c.out) << *c.leftOut.begin();
+        // The library's own message names the failing file, quoted; a later file that fails
+        // too is never mentioned, though every file was decoded before the first was looked at.
+        for (const std::string& file : c.leftOut) {
+            if (c.message.find(file) != std::string::npos)
+                EXPECT_CONTAINS(r.err, ("\"" + file + "\""));
+            else
+                EXPECT_EQ(r.err.find(file), std::string::npos) << r.err;
+        }
     }
 
     // A file that is there but does not decode counts as missing.
