@@ -16,6 +16,12 @@ inline constexpr float kColumnXLeft[kColumns] = {-172, -261, -344, -430, -513, -
 inline constexpr float kRowYTop[kRows] = {456, 357, 253, 163, 66};
 inline constexpr float kRowYBottom[kRows] = {-480, -383, -293, -189, -90};
 
+// A team program may place plants in the first kPlaceColumns columns only; the outer ones are
+// left to the initial placement.
+constexpr uint16_t kPlaceColumns = 10;
+// Zombies enter a board at its outer column.
+constexpr uint16_t kEntryColumn = kColumns - 1;
+
 // Off-board row/column values of a plant.
 constexpr uint16_t kRowUnplaced = 25;
 constexpr uint16_t kRowDead = 26;

@@ -28,6 +28,10 @@ constexpr float kCourtEdge = 1050.0f;
 constexpr float kStrikeReach = 15.0f;
 // A stomp wave moves one column towards the house every this many updates.
 constexpr uint16_t kStompColumnTicks = 20;
+// Effects made by a plant start this far in front of it, towards the outer edge.
+constexpr float kInFrontOfPlant = 25.0f;
+// Depth per place in the team's list.
+constexpr int kDepthStep = 5;
 // A dropped head stops falling and rolls from this update on.
 constexpr uint16_t kHeadRollTicks = 30;
 // A newspaper zombie walks this many times its table speed once its rage is over.
@@ -118,7 +122,7 @@ Effect::Effect(uint8_t effectKind, const Plant* plant) {
     tinted = 0;
     ticks = 0;
     facing = plant->facing;
-    x = plant->x + 25.0f * plant->facing;
+    x = plant->x + kInFrontOfPlant * plant->facing;
     y = plant->y;
     speed = effectKindInfo(kind).speed;
     puppet = buildPlantEffectPuppet(*this, *plant);
@@ -172,10 +176,8 @@ void Effect::update() {
 }
 
 void Effect::draw(uint16_t index) const {
-    if (tinted)
-        glColor3ub(1, 145, 182);
-    else
-        glColor3ub(255, 255, 255);
+    const Tint& tint = tinted ? kChillTint : kNoTint;
+    glColor3ub(tint.r, tint.g, tint.b);
     glPushMatrix();
     glTranslatef(x, y, depth(index));
     glScalef(facing, 1.0f, 1.0f);
@@ -186,7 +188,7 @@ void Effect::draw(uint16_t index) const {
 float Effect::depth(uint16_t index) const {
     const unsigned depthRow = row < kRows ? row : 0;
     return kEffectDepth[isOddTeam(team) ? 1 : 0][depthRow] +
-           static_cast<float>(5 * static_cast<int>(index));
+           static_cast<float>(kDepthStep * static_cast<int>(index));
 }
 
 bool Effect::operator<(const Effect& other) const {

@@ -8,6 +8,14 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace {
+
+// Depth per place in the team's list: a plant's own nodes use depths 0..13, so neighbouring
+// plants of a list never share one.
+constexpr int kDepthStep = 14;
+
+} // namespace
+
 Plant::Plant(uint8_t plantType, uint16_t plantId) {
     const auto phase = static_cast<uint32_t>(std::rand());
     state = PlantState::Selected;
@@ -48,7 +56,7 @@ void Plant::activate() {
 void Plant::draw(uint16_t index) const {
     if (state == PlantState::Selected || state == PlantState::Placed || state == PlantState::Dead)
         return;
-    const auto step = static_cast<float>(14 * static_cast<int>(index));
+    const auto step = static_cast<float>(kDepthStep * static_cast<int>(index));
     float px = x, py = y, z;
     if (state == PlantState::IntroShown) {
         px = stageX;

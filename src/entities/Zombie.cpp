@@ -13,6 +13,26 @@ uint16_t Zombie::placedZombieCount = 0;
 uint16_t Zombie::biteSoundIndex = 0;
 uint32_t Zombie::nextUid = 0;
 
+namespace {
+
+// The two runners start further out than the others: a Polevault with its pole, a Football.
+constexpr float kPolevaultStartOffset = 35;
+constexpr float kFootballStartOffset = 25;
+// The first kCrowdPlacements placements of the run stand in the title-screen crowd beside the
+// boards, on a grid of kCrowdStep units: kCrowdColumns across from kCrowdLeftX (left-hand
+// boards) or kCrowdRightX (right-hand boards), kCrowdRows up or down from the centre line.
+constexpr uint16_t kCrowdPlacements = 40;
+constexpr float kCrowdStep = 1.5f;
+constexpr int kCrowdColumns = 200;
+constexpr int kCrowdRows = 300;
+constexpr float kCrowdLeftX = -1375;
+constexpr float kCrowdRightX = 1100;
+// Depth per place in the team's list, and of a zombie in the house, in front of every lane.
+constexpr int kDepthStep = 25;
+constexpr float kInvadingDepth = 4000;
+
+} // namespace
+
 Zombie::Zombie(uint8_t zombieType, uint16_t zombieId) {
     const auto phase = static_cast<uint32_t>(std::rand());
     state = ZombieState::Constructed;
@@ -31,25 +51,25 @@ Zombie::Zombie(uint8_t zombieType, uint16_t zombieId) {
 
 void Zombie::place(int16_t onLane, float entryDelay, uint8_t onTeam) {
     lane = static_cast<uint16_t>(onLane);
-    column = 11;
+    column = kEntryColumn;
     float outward = 0;
-    if (type == static_cast<uint8_t>(ZombieType::Polevault)) outward = 35;
-    if (type == static_cast<uint8_t>(ZombieType::Football)) outward = 25;
+    if (type == static_cast<uint8_t>(ZombieType::Polevault)) outward = kPolevaultStartOffset;
+    if (type == static_cast<uint8_t>(ZombieType::Football)) outward = kFootballStartOffset;
     const bool left = isLeftTeam(onTeam);
-    x = left ? -(1120 + outward) : 1120 + outward;
+    x = left ? -(kColumnX[kEntryColumn] + outward) : kColumnX[kEntryColumn] + outward;
     y = rowY(onTeam, lane);
     const int r1 = std::rand();
-    stageX = left ? 1.5f * static_cast<float>(r1 % 200) - 1375
-                  : 1.5f * static_cast<float>(r1 % 200) + 1100;
+    stageX = left ? kCrowdStep * static_cast<float>(r1 % kCrowdColumns) + kCrowdLeftX
+                  : kCrowdStep * static_cast<float>(r1 % kCrowdColumns) + kCrowdRightX;
     const int r2 = std::rand();
-    stageY = isTopTeam(onTeam) ? 1.5f * static_cast<float>(r2 % 300)
-                               : -1.5f * static_cast<float>(r2 % 300);
+    stageY = isTopTeam(onTeam) ? kCrowdStep * static_cast<float>(r2 % kCrowdRows)
+                               : -kCrowdStep * static_cast<float>(r2 % kCrowdRows);
     facing = left ? -1.0f : 1.0f;
     team = onTeam;
     delay = entryDelay;
     state = ZombieState::Placed;
     ++placedZombieCount;
-    if (placedZombieCount > 40) state = ZombieState::PlacedUnshown;
+    if (placedZombieCount > kCrowdPlacements) state = ZombieState::PlacedUnshown;
 }
 
 void Zombie::activate() {
@@ -63,18 +83,16 @@ void Zombie::introTick() {
 }
 
 void Zombie::draw(uint16_t index) const {
-    if (chilled)
-        glColor3ub(1, 145, 182);
-    else
-        glColor3ub(255, 255, 255);
-    const auto step = static_cast<float>(25 * static_cast<int>(index));
+    const Tint& tint = chilled ? kChillTint : kNoTint;
+    glColor3ub(tint.r, tint.g, tint.b);
+    const auto step = static_cast<float>(kDepthStep * static_cast<int>(index));
     float px = x, py = y, z;
     if (state == ZombieState::IntroShown) {
         px = stageX;
         py = stageY;
         z = step + introDepth(team);
     } else if (state == ZombieState::Invading) {
-        z = 4000.0f + step;
+        z = kInvadingDepth + step;
     } else {
         z = rowDepth(team, lane) + step;
     }

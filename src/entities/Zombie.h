@@ -55,6 +55,16 @@ inline constexpr auto kZombieDamageThresholds =
     tableColumn(kZombieStats, &ZombieStats::damageThresholds);
 
 constexpr uint16_t kLaneRemoved = 25;
+// The entry delay of a zombie that waits until no zombie of its team walks or eats.
+constexpr float kDelayClearBoard = -1.0f;
+
+// The colour a chilled zombie, and every part it drops while chilled, is drawn in; the others
+// are drawn untinted.
+struct Tint {
+    uint8_t r, g, b;
+};
+inline constexpr Tint kChillTint{1, 145, 182};
+inline constexpr Tint kNoTint{255, 255, 255};
 
 // What Zombie::update did to the zombie's place in its list.
 enum class UpdateResult : uint8_t { Stayed, Transferred };

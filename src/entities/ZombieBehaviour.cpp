@@ -15,9 +15,29 @@ namespace {
 
 // Ticks between two bites of an eating zombie: a bite comes when the count passes this.
 constexpr uint16_t kBitePeriod = 45;
+// The bite sounds Chomp, Chomp2 and ChompSoft take turns over all zombies.
+constexpr uint16_t kBiteSounds = 3;
+// A snow pea halves a zombie's speed for this many ticks; a later one restarts the count.
 constexpr uint16_t kChillTicks = 150;
+constexpr float kChillSpeedFactor = 0.5f;
 constexpr uint16_t kJumpTicks = 60;
+// Height gained per tick in the first half of a jump and lost in the second.
+constexpr float kVaultRise = 3;
+constexpr float kLeapRise = 6;
+// A Yeti leaps once, on its first walking step in this column or nearer the house.
+constexpr uint16_t kLeapColumn = 7;
 constexpr uint16_t kDeathTicks = 31;
+// A zombie enters the next column once it is this close to the column's x, and passes a
+// portal once it is this close to the portal's.
+constexpr float kColumnReach = 60;
+constexpr float kPortalReach = 30;
+// Points for the board's team: a zombie killed or bitten away, a zombie in the house.
+constexpr int kKillPoints = 5;
+constexpr int kHousePenalty = 10;
+// After the house a zombie walks to a random court spot: x from kWanderX to kWanderX + 291,
+// y from kWanderY to kWanderY + 619, the same on every board.
+constexpr int kWanderX = -173, kWanderXSpan = 292;
+constexpr int kWanderY = -333, kWanderYSpan = 620;
 
 bool isType(const Zombie& z, ZombieType t) {
     return z.type == static_cast<uint8_t>(t);
@@ -69,7 +89,7 @@ void chillCountdown(Zombie& z) {
     if (z.chillTicks == 0) return;
     if (--z.chillTicks == 0) {
         z.chilled = 0;
-        z.speed *= 2;
+        z.speed /= kChillSpeedFactor; // undone on whatever speed it has now
     }
 }
 
@@ -180,7 +200,7 @@ bool meetCell(Zombie& z) {
         return false;
     }
     if (plantType == PlantType::Portal) {
-        if (within(z, z.column, 30)) {
+        if (within(z, z.column, kPortalReach)) {
             transfer(z, *plant);
             return true;
         }
@@ -196,9 +216,9 @@ bool meetCell(Zombie& z) {
 void reachHouse(Zombie& z) {
     z.state = ZombieState::Invading;
     z.puppet->setSequence(ZombieSequence::House);
-    addScore(z.team, -10);
-    z.wanderX = static_cast<float>(std::rand() % 292 - 173);
-    z.wanderY = static_cast<float>(std::rand() % 620 - 333);
+    addScore(z.team, -kHousePenalty);
+    z.wanderX = static_cast<float>(std::rand() % kWanderXSpan + kWanderX);
+    z.wanderY = static_cast<float>(std::rand() % kWanderYSpan + kWanderY);
 }
 
 UpdateResult walk(Zombie& z) {
@@ -217,11 +237,11 @@ UpdateResult walk(Zombie& z) {
     if (z.column == 0) {
         reachHouse(z);
         step(z);
-    } else if (within(z, z.column - 1, 60)) {
+    } else if (within(z, z.column - 1, kColumnReach)) {
         --z.column;
         if (meetCell(z)) return UpdateResult::Transferred;
     } else {
-        if (isType(z, ZombieType::Yeti) && z.column <= 7 && !z.hasJumped) z.jump();
+        if (isType(z, ZombieType::Yeti) && z.column <= kLeapColumn && !z.hasJumped) z.jump();
         step(z);
     }
     z.puppet->animate();
@@ -247,7 +267,8 @@ void eat(Zombie& z) {
             play(static_cast<SoundId>(static_cast<uint16_t>(SoundId::Chomp) +
                                       Zombie::biteSoundIndex),
                  25, false);
-            Zombie::biteSoundIndex = static_cast<uint16_t>((Zombie::biteSoundIndex + 1) % 3);
+            Zombie::biteSoundIndex =
+                static_cast<uint16_t>((Zombie::biteSoundIndex + 1) % kBiteSounds);
             z.biteTicks = 0;
         }
     }
@@ -283,8 +304,9 @@ void vault(Zombie& z) {
     z.puppet->animate();
     const auto n = static_cast<uint16_t>(z.jumpTicks + 1);
     z.jumpTicks = n;
-    z.x = z.x + (columnX(z.team, z.column - 1) - columnX(z.team, z.column)) / 60;
-    z.y = n <= kJumpTicks / 2 ? z.y + 3 : z.y - 3;
+    // Each moving tick covers 1/kJumpTicks of the way to the next column.
+    z.x = z.x + (columnX(z.team, z.column - 1) - columnX(z.team, z.column)) / kJumpTicks;
+    z.y = n <= kJumpTicks / 2 ? z.y + kVaultRise : z.y - kVaultRise;
     if (n < kJumpTicks) return;
 
     z.jumpTicks = 0;
@@ -320,7 +342,7 @@ void leap(Zombie& z) {
     z.puppet->animate();
     const auto n = static_cast<uint16_t>(z.jumpTicks + 1);
     z.jumpTicks = n;
-    z.y = n <= kJumpTicks / 2 ? z.y + 6 : z.y - 6;
+    z.y = n <= kJumpTicks / 2 ? z.y + kLeapRise : z.y - kLeapRise;
     if (n < kJumpTicks) return;
 
     z.jumpTicks = 0;
@@ -398,7 +420,7 @@ void Zombie::hit(const Effect& effect) {
             health = 0;
             lane = kLaneRemoved;
             state = ZombieState::Gone;
-            addScore(team, 5);
+            addScore(team, kKillPoints);
         }
         return;
     }
@@ -429,7 +451,7 @@ void Zombie::hit(const Effect& effect) {
     if (effect.kind == static_cast<uint8_t>(EffectKind::SnowPea) && !shielded) {
         if (!chilled) {
             chilled = 1;
-            speed *= 0.5f;
+            speed *= kChillSpeedFactor;
             play(SoundId::Frozen, 25, false);
         }
         chillTicks = kChillTicks;
@@ -526,7 +548,7 @@ void Zombie::die() {
     if (dyingTicks == 0) {
         dyingTicks = 1;
         play(SoundId::LimbsPop, 25, false);
-        addScore(team, 5);
+        addScore(team, kKillPoints);
         dropHead(*this);
         return;
     }

@@ -12,6 +12,11 @@ constexpr float kDelayStep = static_cast<float>(kTickMillis);
 constexpr uint32_t kSortPeriod = 60;
 // Cooldown of a plant that has been moved to another cell.
 constexpr uint16_t kMoveCooldown = 1000;
+// After a team's first kQuietReleases releases, every kGroanInterval-th step of its groan
+// counter plays one of the kGroanSounds voices from Groan on.
+constexpr uint16_t kQuietReleases = 7;
+constexpr uint8_t kGroanInterval = 7;
+constexpr int kGroanSounds = 11;
 
 bool onBoard(const Zombie& z) {
     return z.state == ZombieState::Walking || z.state == ZombieState::Eating;
@@ -39,7 +44,7 @@ void releaseNext(Game& g, int t) {
     if (it == list.end() || it->state != ZombieState::Waiting) return;
     Zombie& next = *it;
 
-    if (next.delay == -1.0f) {
+    if (next.delay == kDelayClearBoard) {
         // Waits, without counting down, until no zombie of the team is walking or eating.
         const bool clear = std::all_of(list.begin(), list.end(), [](const Zombie& z) {
             return z.state == ZombieState::Waiting || z.state == ZombieState::Invading ||
@@ -63,10 +68,11 @@ void releaseNext(Game& g, int t) {
     if (g.firstRelease) {
         g.playSound(SoundId::Awooga, 100, true);
         g.firstRelease = 0;
-    } else if (next.delay == -1.0f) {
+    } else if (next.delay == kDelayClearBoard) {
         g.playSound(SoundId::FinalWave, 100, true);
-    } else if (team.groanCounter % 7 == 0 && team.released > 7) {
-        g.playSound(static_cast<SoundId>(team.groanCounter % 11 + 4), 50, false);
+    } else if (team.groanCounter % kGroanInterval == 0 && team.released > kQuietReleases) {
+        const int voice = team.groanCounter % kGroanSounds;
+        g.playSound(static_cast<SoundId>(static_cast<int>(SoundId::Groan) + voice), 50, false);
     }
 }
 
@@ -159,7 +165,7 @@ bool evaluate(Game& g, int t, const Instruction& s) {
 void place(Game& g, int t, const Instruction& s) {
     Plant* p = g.findPlant(t, s.plantId);
     const unsigned row = s.opts[0], column = s.opts[1];
-    // The team compiler keeps targets within rows 1-5 and columns 1-10.
+    // The team compiler keeps targets within rows 1-5 and columns 1 to kPlaceColumns.
     if (!p || row < 1 || row > kRows || column < 1 || column > kColumns) return;
     if (p->state == PlantState::Dead || p->cooldown != 0) return;
     uint8_t& cell = g.board[t][row - 1][column - 1];

@@ -281,7 +281,8 @@ void TeamCompile::postPass() {
         if (!plant(s.plantId)) file_.fail("  plant target of p%hu not found\n", s.plantId);
         const uint16_t row = s.opts[0], column = s.opts[1];
         if (s.command == CommandKind::Place &&
-            (row < 1 || row > kRows || column < 1 || column > 10 || (row == 1 && column == 1)))
+            (row < 1 || row > kRows || column < 1 || column > kPlaceColumns ||
+             (row == 1 && column == 1)))
             file_.fail("  place target of p%hu (%hu, %hu) is invalid\n"
                        "  valid range for placement is ([1-5], [1-10]), and (1, 1) is also not "
                        "allowed\n",
