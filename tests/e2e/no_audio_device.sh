@@ -14,7 +14,9 @@ if [ $# -ne 3 ]; then
     echo "usage: $0 <quorvine binary> <build directory> <quorvine_headless binary>" >&2
     exit 2
 fi
-source "$(dirname "$0")/lib/xserver.sh"
+lib="$(dirname "$0")/lib"
+source "$lib/xserver.sh"
+source "$lib/game.sh"
 
 bin=$(realpath "$1")
 dir=$(realpath "$2")
@@ -22,19 +24,13 @@ headless=$(realpath "$3")
 art="$dir/e2e-artifacts"
 mkdir -p "$art"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 warning="Warning: no audio device could be opened; the game plays without sound"
 # The window library's own remark in a virtual display, the one other line allowed.
 vsync="Setting vertical sync not supported"
 
 work=$(mktemp -d)
-game_pid=""
 cleanup() {
-    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid" || true; fi
+    stop_game
     rm -rf "$work"
     xserver_stop
 }
@@ -56,37 +52,21 @@ assets() {
 assets "$work/game"
 printf '[alsa]\ndevice = nosuchdevice\n' >"$work/alsoft.conf"
 
-window_up() {
-    local deadline=$((SECONDS + 60))
-    while ((SECONDS < deadline)); do
-        xdotool search --name '^Quorvine, v-1\.0a$' >/dev/null 2>&1 && return 0
-        kill -0 "$game_pid" 2>/dev/null || return 1
-        sleep 0.2
-    done
-    return 1
-}
+final="-- Final quorvine scores"
+has_table() { at_least 1 "$1" "$final"; }
 
-# Plays the quick match with the given environment: R starts it at once; Q after its table.
+# Plays the quick match with the given environment: R on the title (once the first frame is
+# drawn, when the game takes keys) starts it at once; Q after its table.
 play() {
     local run=$1
     shift
-    (cd "$work/game" && exec env "$@" "$bin" -Z quick.zom default.qtm \
-        >"$art/$run.out" 2>"$art/$run.err") &
-    game_pid=$!
-    window_up || fail "$run: no window: $(head -c 2000 "$art/$run.err")"
-    xdotool key --clearmodifiers r
-    local deadline=$((SECONDS + 300))
-    until grep -q -- '-- Final quorvine scores' "$art/$run.out"; do
-        ((SECONDS < deadline)) || fail "$run: no score table: $(head -c 2000 "$art/$run.err")"
-        kill -0 "$game_pid" 2>/dev/null || fail "$run: ended early: $(head -c 2000 "$art/$run.err")"
-        sleep 0.2
-    done
-    xdotool key --clearmodifiers q
-    local status=0
-    wait "$game_pid" || status=$?
-    game_pid=""
-    [ "$status" -eq 0 ] || fail "$run: exit status $status"
-    grep -A5 -- '-- Final quorvine scores' "$art/$run.out" >"$art/$run.table"
+    dir="$work/game" start_game "$run" env "$@" "$bin" -Z quick.zom default.qtm
+    wait_game_ready
+    key r
+    wait_until "$run: score table" has_table "$run"
+    key q
+    wait_game_exit "$run"
+    grep -A5 -- "$final" "$art/$run.out" >"$art/$run.table"
 }
 
 # Standard error holds the warning once and nothing else but the window library's remark.
