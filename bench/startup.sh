@@ -20,11 +20,14 @@ fi
 build=$(realpath "${1:-build}")
 runs=${2:-15}
 
-if [ -z "${QUORVINE_STARTUP_DISPLAY:-}" ]; then
-    exec "${realtime[@]}" xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
-        env QUORVINE_STARTUP_DISPLAY=1 QUORVINE_STARTUP_MODE="${realtime[*]:-normal}" \
-        bash "$0" "$build" "$runs"
+# Real-time scheduling is inherited by everything the script starts, the display server too.
+if [ ${#realtime[@]} -gt 0 ] && [ -z "${QUORVINE_STARTUP_MODE:-}" ]; then
+    exec "${realtime[@]}" env QUORVINE_STARTUP_MODE="${realtime[*]}" bash "$0" "$build" "$runs"
 fi
+source "$(dirname "$0")/../tests/e2e/lib/xserver.sh"
+errors=$(mktemp)
+trap 'rm -f "$errors"; xserver_stop' EXIT
+xserver_start 1920x1080x24 || exit 1
 
 export ALSOFT_DRIVERS=null
 launch=("$build/bench/first_frame" "$build/bench/libfirst_frame_probe.so")
@@ -36,8 +39,6 @@ cd "$build"
 
 # Milliseconds from launch to first frame of one run. The programs' own remarks on standard
 # error (the window library's, in a virtual display) are kept out of the way.
-errors=$(mktemp)
-trap 'rm -f "$errors"' EXIT
 first_frame() {
     "${launch[@]}" "$@" 2>"$errors" || {
         cat "$errors" >&2
