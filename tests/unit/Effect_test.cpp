@@ -1,6 +1,6 @@
 // Effects: construction from plants and zombies, projectile flight and strikes, lifetimes,
 // the heads' roll, the newspaper rage, the stomp wave, depth and draw order.
-#include "match/Game.h"
+#include "TestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -13,35 +13,15 @@
 
 namespace {
 
-class EffectTest : public ::testing::Test {
+class EffectTest : public ::testing::Test, public TestScene {
   protected:
-    EffectTest() : game(2, const_cast<char**>(kArgs)) {
-        theGame = &game;
-        game.openAudio(); // the tests follow the sounds on the voices
-        game.state = GameState::Running;
-    }
-    ~EffectTest() override { theGame = nullptr; }
-
-    Plant& addPlant(int team, uint16_t id, uint16_t row, uint16_t column,
-                    PlantType type = PlantType::Peashooter) {
-        Plant p(static_cast<uint8_t>(type), id);
-        p.place(static_cast<uint8_t>(team), row, column);
-        game.board[team][row - 1][column - 1] = 1;
-        p.activate();
-        game.plants[team].push_back(std::move(p));
-        return game.plants[team].back();
-    }
-
-    Zombie& addZombie(int team, uint16_t lane, float x, ZombieState state = ZombieState::Walking,
-                      ZombieType type = ZombieType::Regular) {
-        std::vector<Zombie>& list = game.zombies[team];
-        Zombie z(static_cast<uint8_t>(type), static_cast<uint16_t>(list.size()));
-        z.place(static_cast<int16_t>(lane), 0, static_cast<uint8_t>(team));
-        z.activate();
+    // A zombie of a lane at x, in a state.
+    Zombie& addZombieAt(int team, uint16_t lane, float x, ZombieState state = ZombieState::Walking,
+                        ZombieType type = ZombieType::Regular) {
+        Zombie& z = addWaitingZombie(team, 0, lane, type);
         z.state = state;
         z.x = x;
-        list.push_back(std::move(z));
-        return list.back();
+        return z;
     }
 
     // Makes an effect in the team's list and returns its index.
@@ -54,14 +34,11 @@ class EffectTest : public ::testing::Test {
     void update(int team, size_t i, int n = 1) {
         for (int k = 0; k < n; ++k) game.effects[team][i].update();
     }
-
-    static constexpr const char* kArgs[] = {"quorvine", "none.qtm", nullptr};
-    Game game;
 };
 
 TEST_F(EffectTest, PlantEffectStartsInFrontOfItsPlant) {
-    const Plant& right = addPlant(2, 7, 3, 2); // x 261, facing +1
-    const Plant& left = addPlant(0, 8, 3, 2);  // x -261, facing -1
+    const Plant& right = addNumberedPlant(2, 7, 3, 2); // x 261, facing +1
+    const Plant& left = addNumberedPlant(0, 8, 3, 2);  // x -261, facing -1
     const Effect pea(static_cast<uint8_t>(EffectKind::Pea), &right);
     EXPECT_EQ(pea.x, 286.0f);
     EXPECT_EQ(pea.y, right.y);
@@ -83,7 +60,7 @@ TEST_F(EffectTest, PlantEffectStartsInFrontOfItsPlant) {
 }
 
 TEST_F(EffectTest, ZombieEffectTakesTheZombiesPlaceAndChill) {
-    Zombie& z = addZombie(1, 4, -700);
+    Zombie& z = addZombieAt(1, 4, -700);
     z.chilled = 1;
     z.column = 6;
     const Effect arm(static_cast<uint8_t>(EffectKind::ArmDrop), &z);
@@ -102,8 +79,8 @@ TEST_F(EffectTest, ZombieEffectTakesTheZombiesPlaceAndChill) {
 }
 
 TEST_F(EffectTest, PeaFliesOutwardsByFivePerUpdate) {
-    const Plant& right = addPlant(2, 1, 1, 1);
-    const Plant& left = addPlant(0, 1, 1, 1);
+    const Plant& right = addNumberedPlant(2, 1, 1, 1);
+    const Plant& left = addNumberedPlant(0, 1, 1, 1);
     const size_t r = addEffect(2, EffectKind::Pea, &right);
     const size_t l = addEffect(0, EffectKind::Pea, &left);
     const float r0 = game.effects[2][r].x, l0 = game.effects[0][l].x;
@@ -115,7 +92,7 @@ TEST_F(EffectTest, PeaFliesOutwardsByFivePerUpdate) {
 }
 
 TEST_F(EffectTest, PeaFromTheFirstColumnLeavesTheCourtOnItsUpdate171) {
-    Plant& p = addPlant(2, 1, 2, 1); // x 172, the pea starts at 197
+    Plant& p = addNumberedPlant(2, 1, 2, 1); // x 172, the pea starts at 197
     p.hit = 1;
     p.scored = 1;
     const size_t i = addEffect(2, EffectKind::Pea, &p);
@@ -128,8 +105,8 @@ TEST_F(EffectTest, PeaFromTheFirstColumnLeavesTheCourtOnItsUpdate171) {
 }
 
 TEST_F(EffectTest, PeaLeavingTheCourtStillStrikes) {
-    Plant& p = addPlant(2, 1, 2, 1);
-    addZombie(2, 1, 1060);
+    Plant& p = addNumberedPlant(2, 1, 2, 1);
+    addZombieAt(2, 1, 1060);
     const size_t i = addEffect(2, EffectKind::Pea, &p);
     game.effects[2][i].x = 1046; // 1051 after the move
     update(2, i);
@@ -140,14 +117,14 @@ TEST_F(EffectTest, PeaLeavingTheCourtStillStrikes) {
 }
 
 TEST_F(EffectTest, PeaStrikesOnlyWalkingOrEatingZombiesOfItsLane) {
-    Plant& p = addPlant(2, 1, 3, 2); // row 2
+    Plant& p = addNumberedPlant(2, 1, 3, 2); // row 2
     const ZombieState passed[] = {ZombieState::Waiting, ZombieState::Invading, ZombieState::Arrived,
                                   ZombieState::Gone};
-    for (ZombieState s : passed) addZombie(2, 2, 296, s);
-    addZombie(2, 3, 296); // another lane
-    addZombie(0, 2, 296); // another board
-    addZombie(2, 2, 305); // 14 away after the move: struck first (earlier in list)
-    addZombie(2, 2, 292, ZombieState::Eating); // nearer, but later in the list
+    for (ZombieState s : passed) addZombieAt(2, 2, 296, s);
+    addZombieAt(2, 3, 296); // another lane
+    addZombieAt(0, 2, 296); // another board
+    addZombieAt(2, 2, 305); // 14 away after the move: struck first (earlier in list)
+    addZombieAt(2, 2, 292, ZombieState::Eating); // nearer, but later in the list
     const uint32_t firstUid = game.zombies[2][5].uid;
     const size_t i = addEffect(2, EffectKind::Pea, &p);
     update(2, i); // x 291
@@ -159,8 +136,8 @@ TEST_F(EffectTest, PeaStrikesOnlyWalkingOrEatingZombiesOfItsLane) {
 }
 
 TEST_F(EffectTest, PeaMissesAZombieFifteenAway) {
-    Plant& p = addPlant(2, 1, 3, 2);
-    addZombie(2, 2, 306); // 15 from 291
+    Plant& p = addNumberedPlant(2, 1, 3, 2);
+    addZombieAt(2, 2, 306); // 15 from 291
     const size_t i = addEffect(2, EffectKind::Pea, &p);
     update(2, i);
     EXPECT_EQ(game.effects[2].size(), 1u);
@@ -178,9 +155,9 @@ TEST_F(EffectTest, StrikeScoresOnlyWhenItTakesTheLastHealth) {
         game.zombies[2].clear();
         game.effects[2].clear();
         game.plants[2].clear();
-        Plant& p = addPlant(2, 1, 3, 2);
+        Plant& p = addNumberedPlant(2, 1, 3, 2);
         p.scored = 1 - c.scored;
-        Zombie& z = addZombie(2, 2, 295);
+        Zombie& z = addZombieAt(2, 2, 295);
         z.health = c.health;
         const size_t i = addEffect(2, EffectKind::Pea, &p);
         update(2, i);
@@ -191,8 +168,8 @@ TEST_F(EffectTest, StrikeScoresOnlyWhenItTakesTheLastHealth) {
 }
 
 TEST_F(EffectTest, SnowPeaLeavesASnowSplatThatLastsTenUpdates) {
-    Plant& p = addPlant(3, 1, 3, 2, PlantType::SnowPea);
-    addZombie(3, 2, 295);
+    Plant& p = addNumberedPlant(3, 1, 3, 2, PlantType::SnowPea);
+    addZombieAt(3, 2, 295);
     const size_t i = addEffect(3, EffectKind::SnowPea, &p);
     // The append must survive the list moving to new storage.
     game.effects[3].shrink_to_fit();
@@ -208,8 +185,8 @@ TEST_F(EffectTest, SnowPeaLeavesASnowSplatThatLastsTenUpdates) {
 }
 
 TEST_F(EffectTest, TimedKindsFinishOnTheUpdateOfTheirLifetime) {
-    const Plant& p = addPlant(0, 1, 2, 3);
-    Zombie& z = addZombie(0, 1, -600);
+    const Plant& p = addNumberedPlant(0, 1, 2, 3);
+    Zombie& z = addZombieAt(0, 1, -600);
     const std::vector<std::pair<EffectKind, int>> plantKinds = {
         {EffectKind::PlantingMarker, 30}, {EffectKind::NutCrumbs, 15},
         {EffectKind::NutChunks, 15},      {EffectKind::DirtBurst, 15},
@@ -246,7 +223,7 @@ TEST_F(EffectTest, TimedKindsFinishOnTheUpdateOfTheirLifetime) {
 // Every kind up to the portal swirl is made with speed 5, though only the two projectiles
 // move by it; the kinds that zombies drop are made with 0.
 TEST_F(EffectTest, EveryKindIsMadeWithItsSpeed) {
-    const Zombie& z = addZombie(2, 1, 600);
+    const Zombie& z = addZombieAt(2, 1, 600);
     const float speeds[] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 0, 0, 0, 0,
                             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     ASSERT_EQ(std::size(speeds), 29u);
@@ -255,7 +232,7 @@ TEST_F(EffectTest, EveryKindIsMadeWithItsSpeed) {
 }
 
 TEST_F(EffectTest, HeadRollsFromItsThirtiethUpdate) {
-    const Zombie& z = addZombie(1, 0, -500);
+    const Zombie& z = addZombieAt(1, 0, -500);
     Effect head(static_cast<uint8_t>(EffectKind::FootballHeadDrop), &z);
     // A two-sequence puppet shows the switch whatever the head's own art.
     head.puppet =
@@ -271,8 +248,8 @@ TEST_F(EffectTest, HeadRollsFromItsThirtiethUpdate) {
 }
 
 TEST_F(EffectTest, NewspaperWalksFasterWhenItsRageEnds) {
-    addZombie(2, 1, 700, ZombieState::Walking, ZombieType::Newspaper);
-    addZombie(2, 2, 700, ZombieState::Walking, ZombieType::Conehead);
+    addZombieAt(2, 1, 700, ZombieState::Walking, ZombieType::Newspaper);
+    addZombieAt(2, 2, 700, ZombieState::Walking, ZombieType::Conehead);
     Zombie& reader = game.zombies[2][0];
     Zombie& other = game.zombies[2][1];
     reader.speed = 0;
@@ -302,12 +279,12 @@ TEST_F(EffectTest, NewspaperWalksFasterWhenItsRageEnds) {
 
 TEST_F(EffectTest, StompWaveCrushesActivePlantsColumnByColumn) {
     const int t = 3;
-    addPlant(t, 1, 2, 6); // column index 5: crushed on update 20
-    addPlant(t, 2, 2, 5); // column index 4: still being planted, passed over
+    addNumberedPlant(t, 1, 2, 6); // column index 5: crushed on update 20
+    addNumberedPlant(t, 2, 2, 5); // column index 4: still being planted, passed over
     game.plants[t][1].state = PlantState::Placed;
-    addPlant(t, 3, 2, 1); // column index 0: crushed on update 120
-    addPlant(t, 4, 3, 4); // another row
-    Zombie& yeti = addZombie(t, 1, 700, ZombieState::Walking, ZombieType::Yeti);
+    addNumberedPlant(t, 3, 2, 1); // column index 0: crushed on update 120
+    addNumberedPlant(t, 4, 3, 4); // another row
+    Zombie& yeti = addZombieAt(t, 1, 700, ZombieState::Walking, ZombieType::Yeti);
     yeti.column = 6;
     const size_t wave = addEffect(t, EffectKind::StompWave, &yeti);
     const uint16_t voice = game.nextSound;
@@ -344,7 +321,7 @@ TEST_F(EffectTest, StompWaveCrushesActivePlantsColumnByColumn) {
 }
 
 TEST_F(EffectTest, DepthByTeamParityRowAndIndex) {
-    const Zombie& z = addZombie(1, 3, -500);
+    const Zombie& z = addZombieAt(1, 3, -500);
     Effect e(static_cast<uint8_t>(EffectKind::ArmDrop), &z);
     EXPECT_EQ(e.depth(4), 20020.0f);
     e.team = 2;
@@ -359,7 +336,7 @@ TEST_F(EffectTest, DepthByTeamParityRowAndIndex) {
 }
 
 TEST_F(EffectTest, DrawOrderLowerFirstThenFartherFromCentre) {
-    const Zombie& z = addZombie(1, 3, -500);
+    const Zombie& z = addZombieAt(1, 3, -500);
     Effect a(static_cast<uint8_t>(EffectKind::ArmDrop), &z);
     Effect b(static_cast<uint8_t>(EffectKind::ArmDrop), &z);
     const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -1,6 +1,6 @@
 // The game states driven step by step without a window: title pan, zoom with the intro-music
 // fade, match start, the match clock, and the end of the match with its score table.
-#include "match/Game.h"
+#include "TestScene.h"
 #include "support/Subprocess.h"
 
 #include <gtest/gtest.h>
@@ -13,24 +13,10 @@
 
 namespace {
 
-class Loop : public ::testing::Test {
+// The tests follow the music volumes and the jingle on the open audio.
+class Loop : public ::testing::Test, public TestScene {
   protected:
-    Loop() : game(2, const_cast<char**>(kArgs)) {
-        theGame = &game;
-        game.openAudio(); // the tests follow the music volumes and the jingle
-    }
-    ~Loop() override { theGame = nullptr; }
-
-    // A zombie of team 0 that waits long enough to keep a match running.
-    void keepRunning() {
-        Zombie z(0, 0);
-        z.place(2, 30000, 0);
-        z.activate();
-        game.zombies[0].push_back(std::move(z));
-    }
-
-    static constexpr const char* kArgs[] = {"quorvine", "none.qtm", nullptr};
-    Game game;
+    Loop() : TestScene(GameState::Init) {}
 };
 
 TEST_F(Loop, TitlePanRestsFiftyOneTicksAtEachEnd) {
@@ -62,7 +48,7 @@ TEST_F(Loop, PanKeepsItsDirectionAcrossGames) {
 }
 
 TEST_F(Loop, ZoomFromTheRightLimitFadesTheIntroMusic) {
-    keepRunning();
+    keepRunning(0);
     Plant p(0, 1);
     p.place(0, 2, 3);
     game.plants[0].push_back(std::move(p));
@@ -151,7 +137,7 @@ TEST_F(Loop, TitleSortsEverySixHundredTicks) {
 }
 
 TEST_F(Loop, MatchClockStopsAtExactlyZero) {
-    keepRunning();
+    keepRunning(0);
     game.state = GameState::Running;
     game.timeLeft = 50.0f;
     game.step();
@@ -173,7 +159,7 @@ TEST_F(Loop, MatchClockStopsAtExactlyZero) {
 }
 
 TEST_F(Loop, UnassignedStateFourRunsTheMatch) {
-    keepRunning();
+    keepRunning(0);
     game.state = static_cast<GameState>(4);
     game.step();
     EXPECT_EQ(game.tickCount, 1u);

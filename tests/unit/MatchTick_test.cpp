@@ -1,6 +1,6 @@
 // The match tick: zombie release and its sound cues, the team-program interpreter, the entity
 // pass with its removals and appends, and the periodic draw-order sort.
-#include "match/Game.h"
+#include "TestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -12,50 +12,8 @@
 
 namespace {
 
-struct Played {
-    SoundId id;
-    int volume;
-    friend bool operator==(const Played&, const Played&) = default;
-};
-
-// A game without files or window; every test builds its boards by hand.
-struct Scene {
-    Scene() : game(2, const_cast<char**>(kArgs)) {
-        theGame = &game;
-        game.openAudio(); // the tests follow the sounds on the voices
-        game.state = GameState::Running;
-    }
-    ~Scene() { theGame = nullptr; }
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
-
-    Zombie& addZombie(int team, float delay, uint16_t lane = 2,
-                      ZombieType type = ZombieType::Regular) {
-        std::vector<Zombie>& list = game.zombies[team];
-        Zombie z(static_cast<uint8_t>(type), static_cast<uint16_t>(list.size()));
-        z.place(static_cast<int16_t>(lane), delay, static_cast<uint8_t>(team));
-        z.activate();
-        list.push_back(std::move(z));
-        return list.back();
-    }
-
-    // A plant on the board at a 1-based cell, Active; row 0 keeps it Selected.
-    Plant& addPlant(int team, uint16_t id, uint16_t row = 0, uint16_t column = 0,
-                    PlantType type = PlantType::Peashooter) {
-        Plant p(static_cast<uint8_t>(type), id);
-        if (row != 0) {
-            p.place(static_cast<uint8_t>(team), row, column);
-            game.board[team][row - 1][column - 1] = 1;
-            p.activate();
-        }
-        game.plants[team].push_back(std::move(p));
-        return game.plants[team].back();
-    }
-
-    // Team 3 gets one zombie that waits for half a minute, so that the match goes on while
-    // the other teams have no wave.
-    void keepRunning() { addZombie(3, 30000); }
-
+// Boards built by hand, run by the match tick.
+struct Scene : TestScene {
     Zombie& zombie(int team, uint16_t id) {
         for (Zombie& z : game.zombies[team])
             if (z.id == id) return z;
@@ -72,22 +30,6 @@ struct Scene {
         }
         return 0;
     }
-
-    // Sounds started on the voice ring since voice `from`.
-    std::vector<Played> soundsSince(uint16_t from) const {
-        std::vector<Played> out;
-        for (uint16_t v = from; v != game.nextSound; v = (v + 1) % kSoundVoices) {
-            const sf::SoundBuffer* buffer = game.audio->sounds[v].getBuffer();
-            for (int id = 0; id < kSoundCount; ++id)
-                if (buffer == &game.audio->soundBuffers[id])
-                    out.push_back({static_cast<SoundId>(id),
-                                   static_cast<int>(game.audio->sounds[v].getVolume() + 0.5f)});
-        }
-        return out;
-    }
-
-    static constexpr const char* kArgs[] = {"quorvine", "none.qtm", nullptr};
-    Game game;
 };
 
 class MatchTick : public ::testing::Test, public Scene {};
@@ -119,7 +61,7 @@ TEST_F(MatchTick, FirstZombieEntersAfterItsDelay) {
                                                       {34, 3}, {1000, 59}, {-5, 1}, {-1, 1}};
     for (const auto& [delay, expected] : cases) {
         Scene fresh;
-        fresh.addZombie(0, delay);
+        fresh.addWaitingZombie(0, delay);
         EXPECT_EQ(fresh.ticksUntilEntry(0, 0), expected) << "delay " << delay;
         EXPECT_EQ(fresh.game.zombies[0][0].state, ZombieState::Walking);
         EXPECT_EQ(fresh.game.zombies[0][0].delay, delay == -1 ? -1.0f : 0.0f);
@@ -127,7 +69,7 @@ TEST_F(MatchTick, FirstZombieEntersAfterItsDelay) {
 }
 
 TEST_F(MatchTick, DelayCountsDownInWholeMilliseconds) {
-    addZombie(0, 1000);
+    addWaitingZombie(0, 1000);
     game.matchTick();
     EXPECT_EQ(game.zombies[0][0].delay, 983.0f); // 983.33334 truncated
     game.matchTick();
@@ -135,9 +77,9 @@ TEST_F(MatchTick, DelayCountsDownInWholeMilliseconds) {
 }
 
 TEST_F(MatchTick, OnlyTheNextZombieCountsDown) {
-    addZombie(0, 0);
-    addZombie(0, 0);
-    addZombie(0, 34);
+    addWaitingZombie(0, 0);
+    addWaitingZombie(0, 0);
+    addWaitingZombie(0, 34);
     EXPECT_EQ(ticksUntilEntry(0, 0), 1);
     EXPECT_EQ(zombie(0, 2).delay, 34.0f);
     EXPECT_EQ(ticksUntilEntry(0, 1), 1); // tick 2 of the match
@@ -146,8 +88,8 @@ TEST_F(MatchTick, OnlyTheNextZombieCountsDown) {
 }
 
 TEST_F(MatchTick, ClearBoardDelayWaitsForNoWalkingZombie) {
-    addZombie(0, 0);
-    addZombie(0, -1);
+    addWaitingZombie(0, 0);
+    addWaitingZombie(0, -1);
     game.matchTick();
     ASSERT_EQ(zombie(0, 0).state, ZombieState::Walking);
     const uint16_t voice = game.nextSound;
@@ -158,47 +100,47 @@ TEST_F(MatchTick, ClearBoardDelayWaitsForNoWalkingZombie) {
     zombie(0, 0).state = ZombieState::Gone;
     game.matchTick();
     EXPECT_EQ(zombie(0, 1).state, ZombieState::Walking);
-    EXPECT_EQ(soundsSince(voice), (std::vector<Played>{{SoundId::FinalWave, 100}}));
+    EXPECT_EQ(playedSince(game, voice), (std::vector<PlayedSound>{{SoundId::FinalWave, 100}}));
 }
 
 TEST_F(MatchTick, AwoogaOnlyOnTheFirstReleaseOfTheMatch) {
     // Teams 0 and 2 release at delay 0, teams 1 and 3 wait for a clear board (already clear).
-    for (int t = 0; t < kTeams; ++t) addZombie(t, t % 2 ? -1.0f : 0.0f);
+    for (int t = 0; t < kTeams; ++t) addWaitingZombie(t, t % 2 ? -1.0f : 0.0f);
     const uint16_t voice = game.nextSound;
     game.matchTick();
     for (int t = 0; t < kTeams; ++t) EXPECT_EQ(game.zombies[t][0].state, ZombieState::Walking);
-    EXPECT_EQ(soundsSince(voice),
-              (std::vector<Played>{
+    EXPECT_EQ(playedSince(game, voice),
+              (std::vector<PlayedSound>{
                   {SoundId::Awooga, 100}, {SoundId::FinalWave, 100}, {SoundId::FinalWave, 100}}));
     EXPECT_EQ(game.firstRelease, 0);
 }
 
 TEST_F(MatchTick, GroansOnEverySeventhCounterAfterTheFirstSeven) {
-    for (int i = 0; i < 16; ++i) addZombie(0, 0, static_cast<uint16_t>(i % 5));
+    for (int i = 0; i < 16; ++i) addWaitingZombie(0, 0, static_cast<uint16_t>(i % 5));
     game.teams[0].groanCounter = 6; // 7 on the first release, 14 on the 8th, 21 on the 15th
     const uint16_t voice = game.nextSound;
     for (int i = 0; i < 16; ++i) game.matchTick();
     ASSERT_EQ(game.teams[0].released, 16);
     EXPECT_EQ(game.teams[0].groanCounter, 22);
     // 14 % 11 + 4 = 7 (Groan4), 21 % 11 + 4 = 14 (Vorlek5), at half volume.
-    EXPECT_EQ(soundsSince(voice),
-              (std::vector<Played>{
+    EXPECT_EQ(playedSince(game, voice),
+              (std::vector<PlayedSound>{
                   {SoundId::Awooga, 100}, {SoundId::Groan4, 50}, {SoundId::Vorlek5, 50}}));
 }
 
 TEST_F(MatchTick, GroanCounterWraps) {
-    for (int i = 0; i < 10; ++i) addZombie(0, 0);
+    for (int i = 0; i < 10; ++i) addWaitingZombie(0, 0);
     game.teams[0].groanCounter = 250;
     const uint16_t voice = game.nextSound;
     for (int i = 0; i < 10; ++i) game.matchTick();
     // 251 .. 255, 0, 1 .. 4: 252 is a multiple of 7 but only the 2nd release; 0 is on the 6th.
     EXPECT_EQ(game.teams[0].groanCounter, 4);
-    EXPECT_EQ(soundsSince(voice), (std::vector<Played>{{SoundId::Awooga, 100}}));
+    EXPECT_EQ(playedSince(game, voice), (std::vector<PlayedSound>{{SoundId::Awooga, 100}}));
 }
 
 TEST_F(MatchTick, NextZombieTakenAwayStopsTheTeamsReleases) {
-    addZombie(0, 0);
-    addZombie(0, 0);
+    addWaitingZombie(0, 0);
+    addWaitingZombie(0, 0);
     zombie(0, 0).state = ZombieState::Gone; // bitten away while it waited
     for (int i = 0; i < 5; ++i) game.matchTick();
     EXPECT_EQ(game.teams[0].released, 0);
@@ -208,8 +150,8 @@ TEST_F(MatchTick, NextZombieTakenAwayStopsTheTeamsReleases) {
 }
 
 TEST_F(MatchTick, WaveDoneWhenEveryZombieArrivedOrGone) {
-    addZombie(0, 0);
-    addZombie(0, 0);
+    addWaitingZombie(0, 0);
+    addWaitingZombie(0, 0);
     game.matchTick();
     game.matchTick();
     ASSERT_EQ(game.teams[0].released, 2);
@@ -254,13 +196,13 @@ struct ConditionCase {
 
 TEST(MatchTickInterpreter, Conditions) {
     const auto walking = [](Scene& m, uint16_t lane, uint16_t column) {
-        Zombie& z = m.addZombie(0, 0, lane);
+        Zombie& z = m.addWaitingZombie(0, 0, lane);
         z.state = ZombieState::Walking;
         z.column = column;
     };
     const auto twoPlants = [](Scene& m) {
-        m.addPlant(0, 1, 3, 4); // row index 2, column index 3
-        m.addPlant(0, 2, 5, 2); // row index 4, column index 1
+        m.addNumberedPlant(0, 1, 3, 4); // row index 2, column index 3
+        m.addNumberedPlant(0, 2, 5, 2); // row index 4, column index 1
     };
     const std::vector<ConditionCase> cases = {
         {"always", nullptr, Condition::Always, -1, false, true},
@@ -276,16 +218,16 @@ TEST(MatchTickInterpreter, Conditions) {
              m.game.plants[0][0].cooldown = 3;
          },
          Condition::Ready, 1, false, false},
-        {"ready selected plant", [](Scene& m) { m.addPlant(0, 1); }, Condition::Ready, 1, false,
-         false},
+        {"ready selected plant", [](Scene& m) { m.addNumberedPlant(0, 1); }, Condition::Ready, 1,
+         false, false},
         {"ready dead plant",
          [&](Scene& m) {
              twoPlants(m);
              m.game.plants[0][0].state = PlantState::Dead;
          },
          Condition::Ready, 1, false, false},
-        {"every plant ready, any state", [](Scene& m) { m.addPlant(0, 1); }, Condition::Ready, -1,
-         false, true},
+        {"every plant ready, any state", [](Scene& m) { m.addNumberedPlant(0, 1); },
+         Condition::Ready, -1, false, true},
         {"not every plant ready",
          [&](Scene& m) {
              twoPlants(m);
@@ -405,12 +347,12 @@ TEST(MatchTickInterpreter, Conditions) {
         {"waiting zombie leaves the row empty",
          [&](Scene& m) {
              twoPlants(m);
-             m.addZombie(0, 5000, 2);
+             m.addWaitingZombie(0, 5000, 2);
          },
          Condition::Empty, 1, false, true},
         {"empty with an unplaced target",
          [&](Scene& m) {
-             m.addPlant(0, 1);
+             m.addNumberedPlant(0, 1);
              walking(m, 2, 11);
          },
          Condition::Empty, 1, false, true},
@@ -445,7 +387,7 @@ TEST(MatchTickInterpreter, Conditions) {
          Condition::Passed, 1, false, true},
         {"passed with an unplaced target",
          [&](Scene& m) {
-             m.addPlant(0, 1);
+             m.addNumberedPlant(0, 1);
              walking(m, 2, 0);
          },
          Condition::Passed, 1, false, false},
@@ -481,7 +423,7 @@ TEST(MatchTickInterpreter, Conditions) {
 
 TEST_F(MatchTick, EveryTickConsumesOneStatement) {
     keepRunning();
-    addPlant(0, 1, 3, 4);
+    addNumberedPlant(0, 1, 3, 4);
     game.plants[0][0].cooldown = 5;
     game.teams[0].program = {statement(CommandKind::Fire, 1),
                              conditional(Condition::Never, CommandKind::Goto, 0),
@@ -515,9 +457,9 @@ TEST_F(MatchTick, GotoRepeatsAndNeverEnds) {
 
 TEST_F(MatchTick, FireGates) {
     keepRunning();
-    addPlant(0, 1, 3, 4, PlantType::Repeater);
-    addPlant(0, 2); // selected, never placed
-    addPlant(0, 3, 2, 2);
+    addNumberedPlant(0, 1, 3, 4, PlantType::Repeater);
+    addNumberedPlant(0, 2); // selected, never placed
+    addNumberedPlant(0, 3, 2, 2);
     game.plants[0][2].state = PlantState::Dead;
     game.teams[0].program = {statement(CommandKind::Fire, 2), statement(CommandKind::Fire, 3),
                              statement(CommandKind::Fire, 1), statement(CommandKind::Fire, 1)};
@@ -533,9 +475,9 @@ TEST_F(MatchTick, FireGates) {
 
 TEST_F(MatchTick, PlaceGatesAndMoves) {
     keepRunning();
-    addPlant(0, 1);       // selected
-    addPlant(0, 2, 2, 3); // on the board at row index 1, column index 2
-    addPlant(0, 3, 4, 4); // dead
+    addNumberedPlant(0, 1);       // selected
+    addNumberedPlant(0, 2, 2, 3); // on the board at row index 1, column index 2
+    addNumberedPlant(0, 3, 4, 4); // dead
     game.plants[0][2].state = PlantState::Dead;
     game.board[0][3][3] = 0;
     game.teams[0].program = {
@@ -572,7 +514,7 @@ TEST_F(MatchTick, PlaceGatesAndMoves) {
 
 TEST_F(MatchTick, EffectPassRemovesFinishedAndUpdatesTheRestOnce) {
     keepRunning();
-    addPlant(2, 1, 3, 2);
+    addNumberedPlant(2, 1, 3, 2);
     for (int i = 0; i < 5; ++i) {
         game.effects[2].emplace_back(static_cast<uint8_t>(EffectKind::PortalSwirl),
                                      &game.plants[2][0]);
@@ -589,8 +531,8 @@ TEST_F(MatchTick, EffectPassRemovesFinishedAndUpdatesTheRestOnce) {
 }
 
 TEST_F(MatchTick, EffectsAppendedDuringThePassAreUpdatedInIt) {
-    Plant& p = addPlant(2, 1, 3, 2); // x 261
-    Zombie& z = addZombie(2, 0, 2);
+    Plant& p = addNumberedPlant(2, 1, 3, 2); // x 261
+    Zombie& z = addWaitingZombie(2, 0, 2);
     game.teams[2].released = 1;
     z.state = ZombieState::Walking;
     z.column = 2;
@@ -610,7 +552,7 @@ TEST_F(MatchTick, EffectsAppendedDuringThePassAreUpdatedInIt) {
 }
 
 TEST_F(MatchTick, ListsAreSortedOnTheFirstTickAndEverySixtieth) {
-    addZombie(0, 5000); // keeps the match running
+    addWaitingZombie(0, 5000); // keeps the match running
     Zombie& z = game.zombies[0][0];
     const auto addWave = [&](float y) {
         game.effects[0].emplace_back(static_cast<uint8_t>(EffectKind::StompWave), &z);
@@ -636,7 +578,7 @@ TEST_F(MatchTick, ListsAreSortedOnTheFirstTickAndEverySixtieth) {
 
 TEST_F(MatchTick, SortIsStable) {
     keepRunning();
-    for (uint16_t id = 1; id <= 6; ++id) addPlant(3, id);
+    for (uint16_t id = 1; id <= 6; ++id) addNumberedPlant(3, id);
     // Selected plants all sit at (0, 0): equal keys keep their order.
     game.plants[3][4].y = -5;
     game.matchTick();

@@ -1,6 +1,6 @@
 // Plant behaviour: shot timing, the Chomper's reach and chewing, the nuts' damage stages,
 // death, and run-time planting.
-#include "ZombieScene.h"
+#include "TestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-class PlantBehaviour : public ::testing::Test, public ZombieScene {
+class PlantBehaviour : public ::testing::Test, public TestScene {
   protected:
     // What the match tick does for a Fire statement.
     static void fire(Plant& p) {
@@ -38,7 +38,7 @@ TEST_F(PlantBehaviour, ShootersReleaseOnePeaOnTheirEighteenthUpdateAndReloadAfte
                           Case{PlantType::Gatling, EffectKind::Pea, 20},
                           Case{PlantType::SnowPea, EffectKind::SnowPea, 80}}) {
         SCOPED_TRACE(testing::Message() << "type " << int(c.type));
-        ZombieScene scene;
+        TestScene scene;
         Plant& p = scene.addPlant(c.type, 2, 0, 1); // (261, 456)
         const uint16_t reload = c.reload;
         const uint16_t voice = scene.game.nextSound;
@@ -96,7 +96,7 @@ TEST_F(PlantBehaviour, ChomperReachesItsOwnCellAndTheNextOneOut) {
                           {2, 5, false}, {1, 3, false}, {3, 4, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "zombie lane " << c.lane << " column " << c.column);
-        ZombieScene scene;
+        TestScene scene;
         Plant& chomper = scene.addPlant(PlantType::Chomper, 2, 2, 3);
         Zombie& z = scene.addZombie(ZombieType::Conehead, 2, c.lane);
         z.column = c.column;
@@ -173,7 +173,7 @@ TEST_F(PlantBehaviour, NutsChangeLookAtTheirThresholdsAndShedChunks) {
     for (const Case& c : {Case{PlantType::WallNut, 16, 17, 17, 200, 201, 202},
                           Case{PlantType::TallNut, 32, 34, 34, 195, 196, 197}}) {
         SCOPED_TRACE(testing::Message() << "type " << int(c.type));
-        ZombieScene scene;
+        TestScene scene;
         Plant& nut = scene.addPlant(c.type, 1, 3, 2);
         SpriteNode* body = nut.puppet->at(kNutBody);
         std::vector<Effect>& effects = scene.game.effects[1];

@@ -1,6 +1,6 @@
 // Effects made by plants: projectiles, planting marker, nut crumbs and chunks, dirt bursts and
 // the portal swirl, with their one random draw.
-#include "ZombieScene.h"
+#include "TestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-class PlantEffect : public ::testing::Test, public ZombieScene {};
+class PlantEffect : public ::testing::Test, public TestScene {};
 
 // A seed after which the next rand() value reduced modulo `mod` is `want`.
 unsigned seedFor(int mod, int want) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CompileHarness.h"
+#include "TestScene.h"
 #include "entities/PlantPuppet.h"
 #include "entities/ZombiePuppet.h"
 #include "match/Game.h"
@@ -111,17 +112,8 @@ class Match {
         return n;
     }
 
-    // Sounds started on the voice ring since voice `from` (at most the last 64).
-    std::vector<SoundId> soundsSince(uint16_t from) const {
-        std::vector<SoundId> out;
-        for (uint16_t v = from; v != game->nextSound; v = (v + 1) % kSoundVoices) {
-            const sf::SoundBuffer* buffer = game->audio->sounds[v].getBuffer();
-            for (int id = 0; id < kSoundCount; ++id)
-                if (buffer == &game->audio->soundBuffers[id])
-                    out.push_back(static_cast<SoundId>(id));
-        }
-        return out;
-    }
+    // Sounds started on the voice ring since voice `from` (at most the last kSoundVoices).
+    std::vector<SoundId> soundsSince(uint16_t from) const { return ::soundsSince(*game, from); }
 
     harness::Scratch files;
     std::unique_ptr<Game> game;

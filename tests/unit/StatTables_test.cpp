@@ -2,7 +2,7 @@
 // where they show in play: the hits a zombie takes, the health at which each damage stage
 // comes, the bites a plant takes and the gap between two shots.
 #include "ScenarioHarness.h"
-#include "ZombieScene.h"
+#include "TestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST(StatTables, ZombieRows) {
         EXPECT_EQ(row, r.thresholds);
 
         // A new zombie takes its row, and one walking step covers its speed.
-        ZombieScene scene;
+        TestScene scene;
         Zombie& z = scene.addZombie(r.type, 2);
         EXPECT_EQ(z.health, r.health);
         EXPECT_EQ(z.speed, r.speed);
@@ -131,7 +131,7 @@ TEST(StatTables, ZombieTakesItsHealthInHitsAndEachStageComesAtItsThreshold) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "zombie type " << static_cast<int>(c.type));
-        ZombieScene scene;
+        TestScene scene;
         Zombie& z = scene.addZombie(c.type, 2);
         const float entryX = z.x;
         std::vector<int> stagesAt, looksChangeAt;
@@ -173,7 +173,7 @@ TEST(StatTables, PlantTakesItsHealthInBitesAndNutsCrackAtTheirThresholds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "plant type " << static_cast<int>(c.type));
-        ZombieScene scene;
+        TestScene scene;
         Plant& p = scene.addPlant(c.type, 1, 3, 2);
         std::vector<int> looksChangeAt;
         std::vector<uint16_t> look = looks(*p.puppet);

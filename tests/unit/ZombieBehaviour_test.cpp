@@ -1,6 +1,6 @@
 // Zombie behaviour: damage stages by type, hits and chill, the newspaper's rage, the vault
 // and the leap, eating, the house, death, bites and portal transfers.
-#include "ZombieScene.h"
+#include "TestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST(ZombieBehaviour, DamageStagesDropPartsAtTheTypesThresholds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        ZombieScene scene;
+        TestScene scene;
         Zombie& z = scene.addZombie(c.type, kRight);
         std::vector<Dropped> drops;
         int updates = 0;
@@ -126,7 +126,7 @@ TEST(ZombieBehaviour, ArmourWearsAtItsThresholds) {
         {ZombieType::Dancing, 8, kCommonNearUpperArm, 132, 1}, // the dancer's stage changes nothing
     };
     for (const Case& c : cases) {
-        ZombieScene scene;
+        TestScene scene;
         Zombie& z = scene.addZombie(c.type, 1);
         z.health = c.health;
         z.update();
@@ -153,7 +153,7 @@ TEST(ZombieBehaviour, HitSoundsTellTheArmour) {
         {ZombieType::Newspaper, 1, {SoundId::Splat}},
     };
     for (const Case& c : cases) {
-        ZombieScene scene;
+        TestScene scene;
         Zombie& z = scene.addZombie(c.type, 0);
         z.hasArmor = c.armour;
         const uint16_t from = scene.game.nextSound;
@@ -165,7 +165,7 @@ TEST(ZombieBehaviour, HitSoundsTellTheArmour) {
 }
 
 TEST(ZombieBehaviour, SnowPeasChillOnceAndTheChillWearsOff) {
-    ZombieScene scene;
+    TestScene scene;
     Zombie& z = scene.addZombie(ZombieType::Regular, kRight);
     uint16_t from = scene.game.nextSound;
     hitWith(z, EffectKind::SnowPea);
@@ -200,7 +200,7 @@ TEST(ZombieBehaviour, SnowPeasChillOnceAndTheChillWearsOff) {
 }
 
 TEST(ZombieBehaviour, NewspaperRagesThenRunsWhenItsEffectsEnd) {
-    ZombieScene scene;
+    TestScene scene;
     Zombie& z = scene.addZombie(ZombieType::Newspaper, kRight);
     z.health = 9;
     hitWith(z, EffectKind::Pea);
@@ -222,7 +222,7 @@ TEST(ZombieBehaviour, NewspaperRagesThenRunsWhenItsEffectsEnd) {
 }
 
 TEST(ZombieBehaviour, PolevaultVaultsOverAPlantOnce) {
-    ZombieScene scene;
+    TestScene scene;
     Plant& plant = scene.addPlant(PlantType::Peashooter, kRight, 1, 5);
     Zombie& z = scene.addZombie(ZombieType::Polevault, kRight, 1);
     z.column = 6;
@@ -266,7 +266,7 @@ TEST(ZombieBehaviour, PolevaultVaultsOverAPlantOnce) {
 }
 
 TEST(ZombieBehaviour, TallNutStopsAnUnvaultedPolevault) {
-    ZombieScene scene;
+    TestScene scene;
     scene.addPlant(PlantType::TallNut, kRight, 3, 5);
     Zombie& z = scene.addZombie(ZombieType::Polevault, kRight, 3);
     z.column = 6;
@@ -278,7 +278,7 @@ TEST(ZombieBehaviour, TallNutStopsAnUnvaultedPolevault) {
 }
 
 TEST(ZombieBehaviour, YetiLeapsAtColumnSevenAndSendsAStompWave) {
-    ZombieScene scene;
+    TestScene scene;
     const int team = 3;
     Plant& plant = scene.addPlant(PlantType::WallNut, team, 0, 6);
     Zombie& early = scene.addZombie(ZombieType::Yeti, team, 0);
@@ -315,7 +315,7 @@ TEST(ZombieBehaviour, YetiLeapsAtColumnSevenAndSendsAStompWave) {
 }
 
 TEST(ZombieBehaviour, EatingBitesEvery46UpdatesWithASharedSoundCycle) {
-    ZombieScene scene;
+    TestScene scene;
     Zombie::biteSoundIndex = 0;
     Plant& nutA = scene.addPlant(PlantType::WallNut, 1, 2, 3);
     Plant& nutB = scene.addPlant(PlantType::WallNut, 1, 4, 3);
@@ -357,7 +357,7 @@ TEST(ZombieBehaviour, EatingBitesEvery46UpdatesWithASharedSoundCycle) {
 }
 
 TEST(ZombieBehaviour, ZombieEatsAPlantStillBeingPlanted) {
-    ZombieScene scene;
+    TestScene scene;
     Plant& plant = scene.addPlant(PlantType::Peashooter, kRight, 0, 2);
     plant.state = PlantState::Placed;
     Zombie& z = scene.addZombie(ZombieType::Regular, kRight, 0);
@@ -373,7 +373,7 @@ TEST(ZombieBehaviour, ZombieEatsAPlantStillBeingPlanted) {
 }
 
 TEST(ZombieBehaviour, HouseCostsTenAndTheZombieWandersToItsSpot) {
-    ZombieScene scene;
+    TestScene scene;
     Zombie& z = scene.addZombie(ZombieType::Regular, 0, 1);
     z.column = 0;
     z.x = -200;
@@ -404,7 +404,7 @@ TEST(ZombieBehaviour, DeathTakes31UpdatesAndScoresOnce) {
         std::rand();
         if (std::rand() % 2) break;
     }
-    ZombieScene scene;
+    TestScene scene;
     std::srand(seed);
     Zombie& z = scene.addZombie(ZombieType::Regular, kRight, 2);
     ASSERT_EQ(z.puppet->at(kCommonJaw)->childCount, 1);
@@ -434,7 +434,7 @@ TEST(ZombieBehaviour, DeathTakes31UpdatesAndScoresOnce) {
 }
 
 TEST(ZombieBehaviour, ChomperBiteRemovesOnlyALivingZombie) {
-    ZombieScene scene;
+    TestScene scene;
     Zombie& z = scene.addZombie(ZombieType::Buckethead, 1);
     const uint16_t from = scene.game.nextSound;
     hitWith(z, EffectKind::Bite);
@@ -456,7 +456,7 @@ TEST(ZombieBehaviour, ChomperBiteRemovesOnlyALivingZombie) {
 TEST(ZombieBehaviour, ScreendoorGetsBareArmsWhenItsDoorFalls) {
     for (bool eating : {false, true}) {
         SCOPED_TRACE(eating);
-        ZombieScene scene;
+        TestScene scene;
         Zombie& z = scene.addZombie(ZombieType::Screendoor, kRight, 2);
         if (eating) {
             scene.addPlant(PlantType::WallNut, kRight, 2, 10);
@@ -497,7 +497,7 @@ TEST(ZombieBehaviour, ScreendoorGetsBareArmsWhenItsDoorFalls) {
 }
 
 TEST(ZombieBehaviour, PortalWaitsUntilTheZombieIsInItsCell) {
-    ZombieScene scene;
+    TestScene scene;
     Plant& portal = scene.addPlant(PlantType::Portal, 0, 2, 4);
     portal.partnerTeam = 2;
     Zombie& z = scene.addZombie(ZombieType::Regular, 0, 2);
@@ -513,7 +513,7 @@ TEST(ZombieBehaviour, PortalWaitsUntilTheZombieIsInItsCell) {
 }
 
 TEST(ZombieBehaviour, PortalTransferRenumbersBothTeams) {
-    ZombieScene scene;
+    TestScene scene;
     Game& g = scene.game;
     Plant& portal = scene.addPlant(PlantType::Portal, 0, 2, 4);
     portal.partnerTeam = 2;
@@ -560,7 +560,7 @@ TEST(ZombieBehaviour, PortalTransferRenumbersBothTeams) {
 }
 
 TEST(ZombieBehaviour, TwoTransfersIntoOneTeamInOneTick) {
-    ZombieScene scene;
+    TestScene scene;
     Game& g = scene.game;
     for (int lane : {1, 3}) {
         Plant& portal = scene.addPlant(PlantType::Portal, 0, static_cast<uint16_t>(lane), 4);

@@ -1,6 +1,6 @@
 // Effects made from zombies: splats with their jitter and variant cycles, parts that start
 // where they came off the zombie, heads that fall and roll, the rage mark and bare roots.
-#include "ZombieScene.h"
+#include "TestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ const SpriteNode& part(const Effect& e) {
 }
 
 TEST(ZombieEffect, SplatCentresCycleIndependentlyPerKind) {
-    ZombieScene scene;
+    TestScene scene;
     Zombie& z = scene.addZombie(ZombieType::Regular, 2);
     Effect::peaSplatVariant = 0;
     Effect::snowSplatVariant = 0;
@@ -38,7 +38,7 @@ TEST(ZombieEffect, SplatCentresCycleIndependentlyPerKind) {
 }
 
 TEST(ZombieEffect, SplatsAreJitteredOnceAndDrawnFromThePlantSheet) {
-    ZombieScene scene;
+    TestScene scene;
     for (int team : {0, 2}) {
         Zombie& z = scene.addZombie(ZombieType::Regular, team);
         for (unsigned seed : {1u, 2u, 3u, 99u}) {
@@ -91,7 +91,7 @@ TEST(ZombieEffect, PartsStartWhereTheyCameOff) {
         {EffectKind::YetiArmDrop, ZombieType::Yeti, kYetiNearForearm, 147, 0, 0},
         {EffectKind::YetiHeadDrop, ZombieType::Yeti, kYetiHead, 138, 20, 0},
     };
-    ZombieScene scene;
+    TestScene scene;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         Zombie& z = scene.addZombie(c.type, 3);
@@ -113,7 +113,7 @@ TEST(ZombieEffect, PartsStartWhereTheyCameOff) {
 }
 
 TEST(ZombieEffect, ArmDropsStraightDownOverItsLife) {
-    ZombieScene scene;
+    TestScene scene;
     Zombie& z = scene.addZombie(ZombieType::Regular, 1);
     z.chilled = 1;
     for (int i = 0; i < 11; ++i) z.puppet->animate();
@@ -135,7 +135,7 @@ TEST(ZombieEffect, ArmDropsStraightDownOverItsLife) {
 }
 
 TEST(ZombieEffect, HeadsFallThenRoll) {
-    ZombieScene scene;
+    TestScene scene;
     Zombie& z = scene.addZombie(ZombieType::Polevault, 2);
     const SpriteNode* source = z.puppet->at(kPolevaultHead);
     const float sx = source->combinedX(), sy = source->combinedY();
@@ -160,7 +160,7 @@ TEST(ZombieEffect, HeadsFallThenRoll) {
 }
 
 TEST(ZombieEffect, RageMarkReadsTheSameOnEveryBoardAndIsNeverTinted) {
-    ZombieScene scene;
+    TestScene scene;
     for (int team : {0, 1, 2, 3}) {
         Zombie& z = scene.addZombie(ZombieType::Newspaper, team);
         z.chilled = 1;
@@ -173,7 +173,7 @@ TEST(ZombieEffect, RageMarkReadsTheSameOnEveryBoardAndIsNeverTinted) {
 }
 
 TEST(ZombieEffect, KindsWithoutPictureGetABareRoot) {
-    ZombieScene scene;
+    TestScene scene;
     Zombie& z = scene.addZombie(ZombieType::Yeti, 2);
     z.chilled = 1;
     for (uint8_t kind : {28, 4, 5, 24, 200, 0, 10}) {
