@@ -56,7 +56,3 @@ inline float rowDepth(int team, unsigned row) {
 inline float introDepth(int team) {
     return isOddTeam(team) ? 4000.0f : 52000.0f;
 }
-// Effects are drawn 2000 nearer than the plants of their row.
-inline float effectDepth(int team, unsigned row) {
-    return rowDepth(team, row) - 2000.0f;
-}

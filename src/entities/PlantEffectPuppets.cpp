@@ -15,8 +15,6 @@ namespace {
 
 using enum PivotMode;
 
-constexpr PuppetRow kBareRoot[] = {{"root", "", 0, kNoSprite, 0, 0, {kStill}}};
-
 // clang-format off
 constexpr PuppetRow kPea[] = {
     {"root", "", 0, kNoSprite, 0, 1, {kStill}},

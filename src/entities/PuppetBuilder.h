@@ -91,6 +91,9 @@ struct PuppetRow {
     Records records;
 };
 
+// A puppet of one still, empty root: the picture of an effect that shows nothing.
+inline constexpr PuppetRow kBareRoot[] = {{"root", "", 0, kNoSprite, 0, 0, {kStill}}};
+
 // A puppet given as several tables that are built as one sequence of rows (a shared body,
 // then a type's own head, ...).
 using PuppetTables = std::span<const std::span<const PuppetRow>>;

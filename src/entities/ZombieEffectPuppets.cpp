@@ -21,8 +21,6 @@ constexpr PivotMode kBottomCenter = PivotMode::BottomCenter;
 
 // clang-format off
 
-constexpr PuppetRow kBareRoot[] = {{"root", "", 0, kNoSprite, 0, 0, {kStill}}};
-
 // ---- Splats: a core and five flecks that grow together over the splat's 10 updates --------
 
 constexpr M grow(float x, float y) {

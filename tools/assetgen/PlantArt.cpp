@@ -9,6 +9,7 @@
 #include "PlantArt.h"
 
 #include "Pen.h"
+#include "Scatter.h"
 #include "Sheet.h"
 #include "ZombieArt.h"
 
@@ -126,26 +127,15 @@ struct Pen : art::PenBase<Pen, PlantLook> {
     }
 };
 
-// Small deterministic generator for the irregular shapes (splats, debris).
-class Scatter {
-  public:
-    explicit Scatter(uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
-    uint32_t next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return state_;
-    }
-    double range(double lo, double hi) { return lo + (hi - lo) * (next() % 10000) / 10000.0; }
-
-  private:
-    uint32_t state_;
-};
+// The plant art's stream for the irregular shapes (splats, debris).
+Scatter plantScatter(uint32_t seed) {
+    return Scatter(seed, 12345u, 10000);
+}
 
 // An irregular round lump around (cx, cy): n points at radii between r*(1-rough) and r.
 std::vector<P> lump(double cx, double cy, double rx, double ry, int n, double rough,
                     uint32_t seed) {
-    Scatter s(seed);
+    Scatter s = plantScatter(seed);
     std::vector<P> pts;
     const double turn = s.range(0, 2 * kPi);
     for (int i = 0; i < n; ++i) {
@@ -519,7 +509,7 @@ void chompLowerJaw(Pen& p) {
     enterGroupFrame(p, {0, 0});
     p.smooth(kBowl).ball(kChomp, 22, 22, 26, kChompLine, kChompInk);
     p.smooth(kBowl).clip();
-    Scatter s(90);
+    Scatter s = plantScatter(90);
     for (int i = 0; i < 6; ++i)
         p.ellipse(s.range(8, 40), s.range(8, 26), s.range(1.8, 3.2), s.range(1.5, 2.5))
             .flat(kChompSpot, 0.85);
@@ -601,7 +591,7 @@ void chompUpperJaw(Pen& p) {
     enterGroupFrame(p, {0, 0});
     p.smooth(kDome).ball(kChomp, 20, 46, 28, kChompLine, kChompInk);
     p.smooth(kDome).clip();
-    Scatter s(89);
+    Scatter s = plantScatter(89);
     for (int i = 0; i < 7; ++i)
         p.ellipse(s.range(8, 38), s.range(40, 51), s.range(1.8, 3.4), s.range(1.5, 2.6))
             .flat(kChompSpot, 0.85);
@@ -787,7 +777,7 @@ void dirtClod(Pen& p) {
 // A splash: a lumpy blob with droplets, green for peas, pale ice for snow peas (the chill
 // tint colours it when drawn).
 void splatCore(Pen& p, Rgb c, Rgb ink, uint32_t seed) {
-    Scatter s(seed);
+    Scatter s = plantScatter(seed);
     std::vector<P> pts;
     const double cx = 16, cy = 16;
     const int n = 14;

@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "Generators.h"
 #include "PlantArt.h"
+#include "Scatter.h"
 #include "Sheet.h"
 #include "ZombieArt.h"
 
@@ -29,22 +30,10 @@ constexpr double kBackgroundWorldHeight = 1162;
 constexpr double kLawnLeft = 127.5;
 constexpr double kLawnRight = 1184.5;
 
-// Small deterministic generator for scattered detail (independent of the game's rand()).
-class Scatter {
-  public:
-    explicit Scatter(uint32_t seed) : state_(seed * 2654435761u + 1u) {}
-    uint32_t next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return state_;
-    }
-    // Uniform in [lo, hi).
-    double range(double lo, double hi) { return lo + (hi - lo) * (next() % 100000) / 100000.0; }
-
-  private:
-    uint32_t state_;
-};
+// The background's stream for the lawn noise and the grass blades.
+Scatter sheetScatter(uint32_t seed) {
+    return Scatter(seed, 1u, 100000);
+}
 
 // Width and height that hold every rectangle of a table.
 void tableExtent(const SpriteRect* rects, int count, int& width, int& height) {
@@ -72,7 +61,7 @@ void addGrain(Sheet& sheet, uint32_t seed, int amplitude) {
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    Scatter scatter(seed);
+    Scatter scatter = sheetScatter(seed);
     for (int y = 0; y < sheet.height(); ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
         for (int x = 0; x < sheet.width(); ++x) {
@@ -154,7 +143,7 @@ void drawLawns(Sheet& sheet) {
 
     double columnEdges[kColumns + 1];
     cellEdges(kColumnX, kColumns, columnEdges);
-    Scatter scatter(20240611);
+    Scatter scatter = sheetScatter(20240611);
     for (int board = 0; board < 2; ++board) {
         const float* rows = board == 0 ? kRowYTop : kRowYBottom;
         double rowEdges[kRows + 1];
