@@ -11,6 +11,7 @@
 #include <new>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 enum class PivotMode : uint8_t {
@@ -109,6 +110,9 @@ class SpriteNode {
     // The node at `path`, or null when the tree has no such node (a slot beyond a node's
     // children, or an empty slot on the way).
     const SpriteNode* find(const NodePath& path) const;
+    SpriteNode* find(const NodePath& path) {
+        return const_cast<SpriteNode*>(std::as_const(*this).find(path));
+    }
 
     // One record per sequence, stored behind the node: records may be rewritten, not added.
     const std::span<NodeMotion> motions;

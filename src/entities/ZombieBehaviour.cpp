@@ -108,24 +108,9 @@ void startEating(Zombie& z) {
     z.puppet->setSequence(ZombieSequence::Eat);
 }
 
-// The upper arm keeps a stump sprite; forearm and hand come off as an effect.
-void dropArm(Zombie& z, const NodePath& upperArm, ZombieSprite stump, const NodePath& forearm,
-             const NodePath& hand, EffectKind kind) {
-    play(SoundId::LimbsPop, 25, false);
-    z.puppet->at(upperArm)->setSprite(stump);
-    hide(z.puppet->at(forearm));
-    hide(z.puppet->at(hand));
-    spawn(z, kind);
-}
-
-void dropBodyArm(Zombie& z) {
-    dropArm(z, kCommonNearUpperArm, ZombieSprite::NearUpperArmStump, kCommonNearForearm,
-            kCommonNearHand, EffectKind::ArmDrop);
-}
-
-// The Screendoor's door comes off and both door arms are rebuilt as bare arms.
-void dropDoor(Zombie& z) {
-    spawn(z, EffectKind::ScreendoorDrop);
+// The Screendoor's door arms are rebuilt as the common body's bare arms, at phase 0; an
+// eating zombie's new arms eat at once.
+void growBareArms(Zombie& z) {
     SpriteNode* body = z.puppet->at(kCommonBody);
     for (std::span<const PuppetRow> arm : {screendoorNearArmRows(), screendoorFarArmRows()}) {
         body->children[arm.front().slot].reset();
@@ -135,25 +120,205 @@ void dropDoor(Zombie& z) {
         z.puppet->at(kCommonNearUpperArm)->setSequence(ZombieSequence::Eat);
         z.puppet->at(kCommonFarUpperArm)->setSequence(ZombieSequence::Eat);
     }
-    z.hasArmor = 0;
 }
 
-// The newspaper is torn away and its reader stands still in a rage until the rage effects end.
-void loseNewspaper(Zombie& z) {
-    SpriteNode& root = *z.puppet;
-    hide(root.at(kNewspaperPaperback));
-    hide(root.at(kNewspaperPaper));
-    root.at(kNewspaperScrap1)->setSprite(ZombieSprite::ScrapInFarHand);
-    root.at(kNewspaperScrap2)->setSprite(ZombieSprite::ScrapStrip);
-    root.at(kNewspaperHead)->setSprite(ZombieSprite::NewspaperHeadAngry);
-    hide(root.at(kNewspaperEye1));
-    hide(root.at(kNewspaperEye2));
-    spawn(z, EffectKind::NewspaperDrop);
-    z.hasArmor = 0;
-    spawn(z, EffectKind::NewspaperRage);
-    z.speed = 0;
-    play(SoundId::NewspaperRip, 25, false);
-    play(SoundId::NewspaperRarrgh, 40, true);
+// ---- Damage stages and the head at death, as tables ---------------------------------------
+
+// Up to N items, written as a braced list.
+template <typename T, int N> struct Few {
+    uint8_t count = 0;
+    T items[N]{};
+
+    constexpr Few() = default;
+    constexpr Few(std::initializer_list<T> list) {
+        for (const T& item : list) items[count++] = item;
+    }
+    constexpr const T* begin() const { return items; }
+    constexpr const T* end() const { return items + count; }
+};
+
+// A node's new look: a worn sprite, a stump, or Hidden when the part is gone.
+struct Look {
+    NodePath node;
+    ZombieSprite sprite;
+};
+
+struct Cue {
+    SoundId id;
+    uint8_t volume;
+    bool force;
+};
+
+// What a stage does besides looks, pieces, armour and sounds.
+enum class StageExtra : uint8_t {
+    None,
+    Rage,     // the zombie stands still; the rage effects set its speed when they end
+    BareArms, // growBareArms
+};
+
+// One damage stage, applied in this order: the looks, the pieces that come off (each made
+// from the zombie as it is then), the armour, the extra, the sounds.
+struct DamageStage {
+    Few<Look, 7> looks{};
+    Few<EffectKind, 2> pieces{};
+    bool armourOff = false;
+    StageExtra extra = StageExtra::None;
+    Few<Cue, 2> sounds{};
+};
+
+using enum ZombieSprite;
+
+constexpr Cue kLimbsPop{SoundId::LimbsPop, 25, false};
+
+// Armour, the door or the paper shows its next worn look.
+constexpr DamageStage wears(const NodePath& part, ZombieSprite look) {
+    return {.looks = {{part, look}}};
+}
+
+// A piece of armour is gone: hidden on the zombie, and falling as an effect.
+constexpr DamageStage fallsOff(const NodePath& part, EffectKind piece, bool armourOff) {
+    return {.looks = {{part, Hidden}}, .pieces = {piece}, .armourOff = armourOff};
+}
+
+// The upper arm keeps a stump; forearm and hand fall as one piece.
+constexpr DamageStage armFalls(const NodePath& upper, ZombieSprite stump, const NodePath& forearm,
+                               const NodePath& hand, EffectKind piece) {
+    return {.looks = {{upper, stump}, {forearm, Hidden}, {hand, Hidden}},
+            .pieces = {piece},
+            .sounds = {kLimbsPop}};
+}
+
+// The same stage with one more node changing its look.
+constexpr DamageStage alsoShows(DamageStage stage, const NodePath& node, ZombieSprite look) {
+    stage.looks.items[stage.looks.count++] = {node, look};
+    return stage;
+}
+
+constexpr DamageStage kCommonArmFalls =
+    armFalls(kCommonNearUpperArm, NearUpperArmStump, kCommonNearForearm, kCommonNearHand,
+             EffectKind::ArmDrop);
+
+// The paper is torn away and its reader rages.
+constexpr DamageStage kNewspaperLost{
+    .looks = {{kNewspaperPaperback, Hidden},
+              {kNewspaperPaper, Hidden},
+              {kNewspaperScrap1, ScrapInFarHand},
+              {kNewspaperScrap2, ScrapStrip},
+              {kNewspaperHead, NewspaperHeadAngry},
+              {kNewspaperEye1, Hidden},
+              {kNewspaperEye2, Hidden}},
+    .pieces = {EffectKind::NewspaperDrop, EffectKind::NewspaperRage},
+    .armourOff = true,
+    .extra = StageExtra::Rage,
+    .sounds = {{SoundId::NewspaperRip, 25, false}, {SoundId::NewspaperRarrgh, 40, true}}};
+
+// The door falls where it is, and bare arms take the place of the door's.
+constexpr DamageStage kDoorFalls{
+    .pieces = {EffectKind::ScreendoorDrop}, .armourOff = true, .extra = StageExtra::BareArms};
+
+constexpr bool kArmourGone = true;
+constexpr bool kNoArmour = false; // the football helmet does not count as armour
+
+// Each type's stages, one per threshold of its row of kZombieDamageThresholds, in that order.
+// clang-format off
+constexpr Few<DamageStage, 4> kDamageStages[kZombieTypes] = {
+    /* Regular    */ {kCommonArmFalls},
+    /* Flag       */ {alsoShows(kCommonArmFalls, kFlag, FlagTorn)},
+    /* Conehead   */ {wears(kCone, ConeCracked),
+                      wears(kCone, ConeBroken),
+                      fallsOff(kCone, EffectKind::ConeDrop, kArmourGone),
+                      kCommonArmFalls},
+    /* Polevault  */ {armFalls(kPolevaultNearUpperArm, PolevaultNearUpperArmStump,
+                               kPolevaultNearForearm, kPolevaultNearHand,
+                               EffectKind::PolevaultArmDrop)},
+    /* Buckethead */ {wears(kBucket, BucketDented),
+                      wears(kBucket, BucketBattered),
+                      fallsOff(kBucket, EffectKind::BucketDrop, kArmourGone),
+                      kCommonArmFalls},
+    /* Newspaper  */ {wears(kNewspaperPaper, NewspaperTorn),
+                      wears(kNewspaperPaper, NewspaperShredded),
+                      kNewspaperLost,
+                      armFalls(kNewspaperNearUpperArm, NewspaperNearUpperArmStump,
+                               kNewspaperNearForearm, kNewspaperScrap2,
+                               EffectKind::NewspaperArmDrop)},
+    /* Screendoor */ {wears(kScreenDoor, ScreenDoorTorn),
+                      wears(kScreenDoor, ScreenDoorWrecked),
+                      kDoorFalls,
+                      kCommonArmFalls},
+    /* Football   */ {wears(kFootballHelmet, HelmetCracked),
+                      wears(kFootballHelmet, HelmetBroken),
+                      fallsOff(kFootballHelmet, EffectKind::HelmetDrop, kNoArmour),
+                      armFalls(kFootballFarUpperArm, FootballFarUpperArmStump,
+                               kFootballFarForearm, kFootballFarHand,
+                               EffectKind::FootballArmDrop)},
+    /* Dancing    */ {DamageStage{}}, // loses nothing
+    /* Yeti       */ {armFalls(kYetiNearUpperArm, YetiNearUpperArmStump, kYetiNearForearm,
+                               kYetiNearHand, EffectKind::YetiArmDrop)},
+};
+// clang-format on
+
+constexpr bool oneStagePerThreshold() {
+    for (int t = 0; t < kZombieTypes; ++t) {
+        int thresholds = 0;
+        for (uint16_t value : kZombieDamageThresholds[t])
+            if (value != 0) ++thresholds;
+        if (thresholds != kDamageStages[t].count) return false;
+    }
+    return true;
+}
+static_assert(oneStagePerThreshold(), "every threshold of the stat table has its stage");
+
+void applyStage(Zombie& z, const DamageStage& stage) {
+    for (const Look& look : stage.looks) z.puppet->at(look.node)->setSprite(look.sprite);
+    for (EffectKind piece : stage.pieces) spawn(z, piece);
+    if (stage.armourOff) z.hasArmor = 0;
+    switch (stage.extra) {
+    case StageExtra::Rage:
+        z.speed = 0;
+        break;
+    case StageExtra::BareArms:
+        growBareArms(z);
+        break;
+    case StageExtra::None:
+        break;
+    }
+    for (const Cue& cue : stage.sounds) play(cue.id, cue.volume, cue.force);
+}
+
+// What comes off at death: the head's nodes, hidden (those the tree has: only some Regular
+// zombies have a jawpiece), and the falling head.
+struct HeadDrop {
+    Few<NodePath, 6> nodes;
+    EffectKind piece;
+};
+
+constexpr HeadDrop kCommonHeadDrop{{kCommonHead, kCommonHeadTop, kCommonJaw, kCommonJawpiece},
+                                   EffectKind::HeadDrop};
+
+// clang-format off
+constexpr HeadDrop kHeadDrops[kZombieTypes] = {
+    /* Regular    */ kCommonHeadDrop,
+    /* Flag       */ kCommonHeadDrop,
+    /* Conehead   */ kCommonHeadDrop,
+    /* Polevault  */ {{kPolevaultHead, kPolevaultHeadTop, kPolevaultJaw},
+                      EffectKind::PolevaultHeadDrop},
+    /* Buckethead */ kCommonHeadDrop,
+    /* Newspaper  */ {{kNewspaperHead, kNewspaperHeadTop, kNewspaperJaw, kNewspaperEye1,
+                       kNewspaperEye2, kNewspaperFace},
+                      EffectKind::NewspaperHeadDrop},
+    /* Screendoor */ kCommonHeadDrop,
+    /* Football   */ {{kFootballHead, kFootballJaw}, EffectKind::FootballHeadDrop},
+    /* Dancing    */ kCommonHeadDrop,
+    /* Yeti       */ {{kYetiHead, kYetiJaw}, EffectKind::YetiHeadDrop},
+};
+// clang-format on
+
+void dropHead(Zombie& z) {
+    const int type = static_cast<int>(z.type);
+    const HeadDrop& drop = type < kZombieTypes ? kHeadDrops[type] : kCommonHeadDrop;
+    for (const NodePath& node : drop.nodes)
+        if (SpriteNode* part = z.puppet->find(node)) hide(part);
+    spawn(z, drop.piece);
 }
 
 // The zombie passes a portal: a new zombie of its type and health waits at the partner's
@@ -352,48 +517,6 @@ void leap(Zombie& z) {
     spawn(z, EffectKind::StompWave);
 }
 
-// Hides the head of a dying zombie and drops it as an effect.
-void dropHead(Zombie& z) {
-    SpriteNode* root = z.puppet.get();
-    switch (static_cast<ZombieType>(z.type)) {
-    case ZombieType::Polevault: {
-        hide(root->at(kPolevaultHead));
-        hide(root->at(kPolevaultHeadTop));
-        hide(root->at(kPolevaultJaw));
-        spawn(z, EffectKind::PolevaultHeadDrop);
-        break;
-    }
-    case ZombieType::Newspaper: {
-        for (const NodePath& part : {kNewspaperHead, kNewspaperHeadTop, kNewspaperJaw,
-                                     kNewspaperEye1, kNewspaperEye2, kNewspaperFace})
-            hide(root->at(part));
-        spawn(z, EffectKind::NewspaperHeadDrop);
-        break;
-    }
-    case ZombieType::Football: {
-        hide(root->at(kFootballHead));
-        hide(root->at(kFootballJaw));
-        spawn(z, EffectKind::FootballHeadDrop);
-        break;
-    }
-    case ZombieType::Yeti: {
-        hide(root->at(kYetiHead));
-        hide(root->at(kYetiJaw));
-        spawn(z, EffectKind::YetiHeadDrop);
-        break;
-    }
-    default: {
-        hide(root->at(kCommonHead));
-        hide(root->at(kCommonHeadTop));
-        SpriteNode* jaw = root->at(kCommonJaw);
-        hide(jaw);
-        if (jaw->childCount == 1) hide(root->at(kCommonJawpiece));
-        spawn(z, EffectKind::HeadDrop);
-        break;
-    }
-    }
-}
-
 } // namespace
 
 UpdateResult Zombie::update() {
@@ -459,81 +582,16 @@ void Zombie::hit(const Effect& effect) {
 }
 
 void Zombie::onDamageThreshold(uint16_t value) {
-    switch (static_cast<ZombieType>(type)) {
-    case ZombieType::Regular:
-        if (value == 5) dropBodyArm(*this);
-        break;
-    case ZombieType::Flag:
-        if (value == 5) {
-            dropBodyArm(*this);
-            puppet->at(kFlag)->setSprite(ZombieSprite::FlagTorn);
+    const int t = static_cast<int>(type);
+    if (t >= kZombieTypes) return;
+    const DamageStage* stage = kDamageStages[t].begin();
+    for (uint16_t threshold : kZombieDamageThresholds[t]) {
+        if (stage == kDamageStages[t].end()) return;
+        if (threshold == value) {
+            applyStage(*this, *stage);
+            return;
         }
-        break;
-    case ZombieType::Conehead:
-    case ZombieType::Buckethead: {
-        const bool cone = isType(*this, ZombieType::Conehead);
-        SpriteNode* hat = puppet->at(cone ? kCone : kBucket);
-        if (value == (cone ? 21 : 46)) {
-            hat->setSprite(cone ? ZombieSprite::ConeCracked : ZombieSprite::BucketDented);
-        } else if (value == (cone ? 15 : 28)) {
-            hat->setSprite(cone ? ZombieSprite::ConeBroken : ZombieSprite::BucketBattered);
-        } else if (value == 10) {
-            hide(hat);
-            spawn(*this, cone ? EffectKind::ConeDrop : EffectKind::BucketDrop);
-            hasArmor = 0;
-        } else if (value == 5) {
-            dropBodyArm(*this);
-        }
-        break;
-    }
-    case ZombieType::Polevault:
-        if (value == 8)
-            dropArm(*this, kPolevaultNearUpperArm, ZombieSprite::PolevaultNearUpperArmStump,
-                    kPolevaultNearForearm, kPolevaultNearHand, EffectKind::PolevaultArmDrop);
-        break;
-    case ZombieType::Newspaper:
-        if (value == 13) {
-            puppet->at(kNewspaperPaper)->setSprite(ZombieSprite::NewspaperTorn);
-        } else if (value == 10) {
-            puppet->at(kNewspaperPaper)->setSprite(ZombieSprite::NewspaperShredded);
-        } else if (value == 8) {
-            loseNewspaper(*this);
-        } else if (value == 4) {
-            dropArm(*this, kNewspaperNearUpperArm, ZombieSprite::NewspaperNearUpperArmStump,
-                    kNewspaperNearForearm, kNewspaperScrap2, EffectKind::NewspaperArmDrop);
-        }
-        break;
-    case ZombieType::Screendoor:
-        if (value == 46) {
-            puppet->at(kScreenDoor)->setSprite(ZombieSprite::ScreenDoorTorn);
-        } else if (value == 28) {
-            puppet->at(kScreenDoor)->setSprite(ZombieSprite::ScreenDoorWrecked);
-        } else if (value == 10) {
-            dropDoor(*this);
-        } else if (value == 5) {
-            dropBodyArm(*this);
-        }
-        break;
-    case ZombieType::Football:
-        if (value == 56) {
-            puppet->at(kFootballHelmet)->setSprite(ZombieSprite::HelmetCracked);
-        } else if (value == 33) {
-            puppet->at(kFootballHelmet)->setSprite(ZombieSprite::HelmetBroken);
-        } else if (value == 10) {
-            hide(puppet->at(kFootballHelmet));
-            spawn(*this, EffectKind::HelmetDrop);
-        } else if (value == 5) {
-            dropArm(*this, kFootballFarUpperArm, ZombieSprite::FootballFarUpperArmStump,
-                    kFootballFarForearm, kFootballFarHand, EffectKind::FootballArmDrop);
-        }
-        break;
-    case ZombieType::Yeti:
-        if (value == 23)
-            dropArm(*this, kYetiNearUpperArm, ZombieSprite::YetiNearUpperArmStump, kYetiNearForearm,
-                    kYetiNearHand, EffectKind::YetiArmDrop);
-        break;
-    default: // Dancing loses nothing
-        break;
+        ++stage;
     }
 }
 
