@@ -6,6 +6,8 @@
 #include "entities/Zombie.h"
 #include "match/Game.h"
 
+#include <iterator>
+
 namespace {
 
 // The action releases its shot or bite on this tick of its counter.
@@ -21,12 +23,42 @@ constexpr ZombieSprite kCaughtSprite2 = ZombieSprite::FarHand;
 bool isShooter(uint8_t type) {
     return type <= static_cast<uint8_t>(PlantType::SnowPea);
 }
-bool isNut(uint8_t type) {
-    return type == static_cast<uint8_t>(PlantType::WallNut) ||
-           type == static_cast<uint8_t>(PlantType::TallNut);
-}
 bool is(uint8_t type, PlantType t) {
     return type == static_cast<uint8_t>(t);
+}
+
+// The nuts' damage stages, one per threshold of the type's row of kPlantDamageThresholds and
+// in that order: the body's look from then on. Every threshold passed also throws chunks.
+struct NutStages {
+    PlantType type;
+    PlantSprite looks[2];
+};
+constexpr NutStages kNutStages[] = {
+    {PlantType::WallNut, {PlantSprite::WallNutCracked, PlantSprite::WallNutBroken}},
+    {PlantType::TallNut, {PlantSprite::TallNutCracked, PlantSprite::TallNutBroken}},
+};
+constexpr int kChunksPerThreshold = 2;
+
+// Only the nuts have damage stages; each has a stage for every one of its thresholds.
+constexpr bool stagesMatchThresholds() {
+    for (int t = 0; t < kPlantTypes; ++t) {
+        int thresholds = 0;
+        for (int16_t value : kPlantDamageThresholds[t])
+            if (value != 0) ++thresholds;
+        int stages = 0;
+        for (const NutStages& nut : kNutStages)
+            if (static_cast<int>(nut.type) == t) stages = static_cast<int>(std::size(nut.looks));
+        if (thresholds != stages) return false;
+    }
+    return true;
+}
+static_assert(stagesMatchThresholds(), "every plant threshold of the stat table has its stage");
+
+// The stages of a nut, or null for a plant that has none.
+const NutStages* nutStages(uint8_t type) {
+    for (const NutStages& nut : kNutStages)
+        if (is(type, nut.type)) return &nut;
+    return nullptr;
 }
 
 } // namespace
@@ -120,22 +152,19 @@ void Plant::act() {
 }
 
 void Plant::onDamageThreshold(uint16_t value) {
-    if (!isNut(type)) return;
-    // The body shows the next damaged look at each of the type's two thresholds.
+    const NutStages* nut = nutStages(type);
+    if (!nut) return;
     const auto& thresholds = kPlantDamageThresholds[type];
-    const bool wallNut = is(type, PlantType::WallNut);
-    SpriteNode* body = puppet->at(kNutBody);
-    if (value == static_cast<uint16_t>(thresholds[0]))
-        body->setSprite(wallNut ? PlantSprite::WallNutCracked : PlantSprite::TallNutCracked);
-    theGame->effects[team].emplace_back(static_cast<uint8_t>(EffectKind::NutChunks), this);
-    if (value == static_cast<uint16_t>(thresholds[1]))
-        body->setSprite(wallNut ? PlantSprite::WallNutBroken : PlantSprite::TallNutBroken);
-    theGame->effects[team].emplace_back(static_cast<uint8_t>(EffectKind::NutChunks), this);
+    for (std::size_t i = 0; i < std::size(nut->looks); ++i)
+        if (value == static_cast<uint16_t>(thresholds[i]))
+            puppet->at(kNutBody)->setSprite(nut->looks[i]);
+    for (int i = 0; i < kChunksPerThreshold; ++i)
+        theGame->effects[team].emplace_back(static_cast<uint8_t>(EffectKind::NutChunks), this);
 }
 
 void Plant::bitten() {
     --health;
-    if (!isNut(type)) return;
+    if (!nutStages(type)) return;
     theGame->effects[team].emplace_back(static_cast<uint8_t>(EffectKind::NutCrumbs), this);
     // The first bite stops the idle sway for good; every bite restarts the puppet.
     NodeMotion& idle = puppet->at(kNutBody)->record(PlantSequence::Idle);
