@@ -29,6 +29,13 @@ enum class GameState : uint32_t {
     Over = 5,
 };
 
+// One call of Game::playSound, as its caller made it.
+struct SoundCall {
+    SoundId id;
+    uint8_t volume;
+    bool force;
+};
+
 // One tick of game time in milliseconds.
 constexpr double kTickMillis = 1000.0 / 60.0;
 
@@ -114,6 +121,10 @@ class Game {
     std::unique_ptr<GameAudio> audio;
     // The sheets and sounds being decoded on worker threads until loadResources takes them.
     std::unique_ptr<AssetDecoder> assetDecoder;
+    // When set, every playSound call is appended here before the ring decides whether it
+    // plays, with or without an audio device (the sound-mix tests replay whole matches from
+    // it). Null in the game.
+    std::vector<SoundCall>* soundLog = nullptr;
 
     // The title pan: kept for the whole run, untouched by reset and restart.
     float panStep = 3.0f;
