@@ -142,8 +142,8 @@ TEST(AudioOutput, EveryEffectLoadsAndSoundsLikeAOneShot) {
         EXPECT_GE(s.seconds, 0.05);
         EXPECT_LE(s.seconds, 8.0);
         // Effects are mastered with headroom for four boards over the music: the quietest
-        // ceiling is -13 dBFS.
-        EXPECT_GE(s.peak, 0.2) << "too quiet";
+        // ceiling is -17 dBFS.
+        EXPECT_GE(s.peak, 0.1) << "too quiet";
         EXPECT_GE(s.rms, 0.01) << "mostly silent";
         EXPECT_LT(s.clipped, 1e-3) << "clipped";
         // A one-shot fades in and out: no click when a voice starts or stops it.

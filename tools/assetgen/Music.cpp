@@ -127,13 +127,16 @@ Song titleTheme() {
                  .drum = true,
                  .drumHz = 880.0},
             },
+        // As far under the old -6 dBFS as the level themes are under their first loudness.
+        .peak = 0.32,
         .seed = 11,
     };
 }
 
-// The level themes play at the loudness they always had; their peaks are held 3 dB lower
-// than before, which leaves the effects of a busy match room on top of them.
-constexpr double kThemeCeiling = -9.0;
+// The level themes sit about 4 dB under the loudness they first had and their peaks are held lower
+// still, which leaves the effects of a busy match room on top of them (the effects came down
+// by as much, so they sit against the music as before).
+constexpr double kThemeCeiling = -13.0;
 
 // Level 1: a sunny, bouncy day theme in G major. A A B A, then a bridge in E minor played
 // twice (a quiet breakdown, then with the band), B again on the vibraphone, and A.
@@ -255,7 +258,7 @@ Song dayTheme() {
                  .reverb = 0.2,
                  .drum = true},
             },
-        .loudness = -21.2,
+        .loudness = -25.2,
         .ceiling = kThemeCeiling,
         .seed = 21,
     };
@@ -355,7 +358,7 @@ Song nightTheme() {
                  .drum = true},
             },
         .reverbRoom = 0.88,
-        .loudness = -20.1,
+        .loudness = -24.6,
         .ceiling = kThemeCeiling,
         .seed = 31,
     };
@@ -464,7 +467,7 @@ Song chaseTheme() {
                  .reverb = 0.2,
                  .drum = true},
             },
-        .loudness = -21.6,
+        .loudness = -25.6,
         .ceiling = kThemeCeiling,
         .seed = 41,
     };
@@ -558,7 +561,7 @@ Song swingTheme() {
                  .drum = true},
             },
         .reverbRoom = 0.78,
-        .loudness = -20.2,
+        .loudness = -24.2,
         .ceiling = kThemeCeiling,
         .seed = 51,
     };
@@ -682,7 +685,7 @@ Song battleTheme() {
                  .drum = true},
             },
         .reverbRoom = 0.85,
-        .loudness = -20.9,
+        .loudness = -24.9,
         .ceiling = kThemeCeiling,
         .seed = 61,
     };

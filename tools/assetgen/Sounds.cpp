@@ -37,6 +37,9 @@ double semis(double s) {
 // full volume. Each effect is therefore mastered for the way the game plays it: its loudness
 // (the RMS of its loudest 100 ms) sets how it sits against the music, and a peak ceiling
 // keeps four copies at the caller's volume, plus the music's loudest peak, below full scale.
+// A busy match starts a pea's sounds several times a second on every board, and their tails
+// overlap: replayed whole (tests/unit/MatchMix_test.cpp), the default match needs the whole
+// mix, music included, 4 dB under where a single loud tick would put it.
 
 struct Level {
     double loudness; // dBFS, RMS of the loudest 100 ms
@@ -45,20 +48,24 @@ struct Level {
 
 namespace levels {
 // Volume 25, started on every board at once: hits, bites, pops, throws, planting.
-constexpr Level kBoard{.loudness = -13.5, .ceiling = -9.0};
+constexpr Level kBoard{.loudness = -17.5, .ceiling = -13.0};
+// Volume 25, several times a second on every board while peas fly: the throws, the cone hits,
+// the second bucket hit, popping limbs. 2 dB under the other board sounds (the splat and the
+// first bucket hit, which sound as often, are already the quietest against the music).
+constexpr Level kVolley{.loudness = -19.5, .ceiling = -15.0};
 // Volume 40 on every board: the newspaper's roar, the pole vault.
-constexpr Level kShout{.loudness = -15.0, .ceiling = -9.5};
+constexpr Level kShout{.loudness = -19.0, .ceiling = -13.5};
 // Volume 50 on every board: the release groans.
-constexpr Level kVoice{.loudness = -15.0, .ceiling = -7.5};
+constexpr Level kVoice{.loudness = -19.0, .ceiling = -11.5};
 // Volume 50 on every board, in the tick of a zombie's last bite: the gulp of an eaten plant.
-constexpr Level kSwallow{.loudness = -17.0, .ceiling = -10.0};
+constexpr Level kSwallow{.loudness = -21.0, .ceiling = -14.0};
 // Volume 75 on every board: the portal, the yeti's landing.
-constexpr Level kBig{.loudness = -18.0, .ceiling = -11.0};
+constexpr Level kBig{.loudness = -22.0, .ceiling = -15.0};
 // Volume 100 on every board: the final-wave alarm, the yeti's roar.
-constexpr Level kAlarm{.loudness = -20.0, .ceiling = -13.0};
+constexpr Level kAlarm{.loudness = -24.0, .ceiling = -17.0};
 // Volume 100, one at a time: the first-release alarm, the winning jingle (which plays after
 // the music has faded out).
-constexpr Level kSingle{.loudness = -14.5, .ceiling = -9.0};
+constexpr Level kSingle{.loudness = -18.5, .ceiling = -13.0};
 } // namespace levels
 
 // Brings a finished one-shot to its level: scaled to the loudness, then its peaks limited
@@ -1089,7 +1096,7 @@ const Recipe kRecipes[] = {
                           .decay = 0.45,
                           .seed = 19});
      },
-     levels::kBoard},
+     levels::kVolley},
     /* Portal */ {portal, levels::kBig},
     /* Polevault */ {polevault, levels::kShout},
     /* Plant */
@@ -1097,7 +1104,7 @@ const Recipe kRecipes[] = {
      levels::kBoard},
     /* Plant2 */
     {[] { return planting({.hz = 130.0, .seconds = 0.4, .pats = 2, .seed = 23}); }, levels::kBoard},
-    /* LimbsPop */ {limbsPop, levels::kBoard},
+    /* LimbsPop */ {limbsPop, levels::kVolley},
     /* HugeWave */ {hugeWave, levels::kAlarm},
     /* FinalWave */ {finalWave, levels::kAlarm},
     /* Dancer */ {dancer, levels::kBoard},
@@ -1167,24 +1174,24 @@ const Recipe kRecipes[] = {
          return throwPop(
              {.popHz = 420.0, .sweepFrom = 1400.0, .sweepTo = 500.0, .whoosh = 0.6, .seed = 42});
      },
-     levels::kBoard},
+     levels::kVolley},
     /* Throw2 */
     {[] {
          return throwPop(
              {.popHz = 330.0, .sweepFrom = 600.0, .sweepTo = 2200.0, .whoosh = 0.9, .seed = 43});
      },
-     levels::kBoard},
+     levels::kVolley},
     /* PlasticHit */
     {[] {
          return plasticHit({.modes = {420.0, 1130.0, 2270.0}, .tau = 0.06, .seed = 44});
      },
-     levels::kBoard},
+     levels::kVolley},
     /* PlasticHit2 */
     {[] {
          return plasticHit(
              {.modes = {560.0, 1480.0, 3100.0}, .tau = 0.05, .secondHit = 0.03, .seed = 45});
      },
-     levels::kBoard},
+     levels::kVolley},
     /* CherryBomb */
     {[] {
          return explosion(
