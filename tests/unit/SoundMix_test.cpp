@@ -3,7 +3,7 @@
 // music) stays below full scale; effects stay audible over the music; bites, chomps and
 // planting carry mid and high frequencies; the zombie voice families sound apart; the level
 // themes run at least two minutes.
-#include "AudioMeasure.h"
+#include "MixModel.h"
 
 #include <gtest/gtest.h>
 
@@ -13,41 +13,6 @@
 namespace {
 
 using namespace audio;
-
-const std::filesystem::path kBuildDir = QUORVINE_BUILD_DIR;
-
-// The mixer plays a mono voice at the listener's position on both stereo channels at this
-// gain (measured on OpenAL's wave-file output: a full-scale mono buffer at volume 100 peaks
-// at this level in each channel).
-constexpr double kMonoVoiceGain = 0.596;
-// The match music plays at volume 110, which the mixer holds at its ceiling of 100 %.
-constexpr double kMusicGain = 1.0;
-
-bool assetsGenerated() {
-    return std::filesystem::exists(kBuildDir / "audio");
-}
-
-const Clip& effect(SoundId id) {
-    static std::map<SoundId, Clip> cache;
-    auto it = cache.find(id);
-    if (it == cache.end()) {
-        Clip clip;
-        decode(kBuildDir / kSoundFiles[static_cast<int>(id)], clip);
-        it = cache.emplace(id, std::move(clip)).first;
-    }
-    return it->second;
-}
-
-const Clip& music(int index) {
-    static std::map<int, Clip> cache;
-    auto it = cache.find(index);
-    if (it == cache.end()) {
-        Clip clip;
-        decode(kBuildDir / kMusicFiles[index], clip);
-        it = cache.emplace(index, std::move(clip)).first;
-    }
-    return it->second;
-}
 
 // The loudest sample of any level theme: a loud tick may fall on it.
 double loudestMusicPeak() {
