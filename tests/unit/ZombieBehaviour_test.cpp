@@ -135,6 +135,58 @@ TEST(ZombieBehaviour, ArmourWearsAtItsThresholds) {
     }
 }
 
+// Every sprite of the tree, depth first.
+void collectSprites(const SpriteNode& node, std::vector<uint16_t>& out) {
+    out.push_back(node.sprite);
+    for (uint8_t slot = 0; slot < node.childCount; ++slot)
+        if (const SpriteNode* child = node.child(slot)) collectSprites(*child, out);
+}
+
+TEST(ZombieBehaviour, StagesAnswerOnlyTheirOwnThresholdsAndOnlyLimbsAndPaperSound) {
+    struct Case {
+        ZombieType type;
+        uint16_t value;
+        bool looksChange;
+        int effects;
+        std::vector<PlayedSound> sounds;
+    };
+    const Case cases[] = {
+        // Another type's threshold, or the dancer's, changes nothing at all.
+        {ZombieType::Conehead, 13, false, 0, {}},
+        {ZombieType::Buckethead, 21, false, 0, {}},
+        {ZombieType::Polevault, 5, false, 0, {}},
+        {ZombieType::Regular, 8, false, 0, {}},
+        {ZombieType::Dancing, 8, false, 0, {}},
+        // Wear and falling armour are silent.
+        {ZombieType::Conehead, 21, true, 0, {}},
+        {ZombieType::Screendoor, 28, true, 0, {}},
+        {ZombieType::Buckethead, 10, true, 1, {}},
+        {ZombieType::Football, 10, true, 1, {}},
+        {ZombieType::Screendoor, 10, true, 1, {}},
+        // An arm pops; the paper rips and its reader roars.
+        {ZombieType::Flag, 5, true, 1, {{SoundId::LimbsPop, 25}}},
+        {ZombieType::Yeti, 23, true, 1, {{SoundId::LimbsPop, 25}}},
+        {ZombieType::Newspaper,
+         8,
+         true,
+         2,
+         {{SoundId::NewspaperRip, 25}, {SoundId::NewspaperRarrgh, 40}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.type) << " at " << c.value);
+        TestScene scene;
+        Zombie& z = scene.addZombie(c.type, kRight);
+        std::vector<uint16_t> before, after;
+        collectSprites(*z.puppet, before);
+        const uint16_t from = scene.game.nextSound;
+        z.onDamageThreshold(c.value);
+        collectSprites(*z.puppet, after);
+        EXPECT_EQ(after != before, c.looksChange);
+        EXPECT_EQ(static_cast<int>(scene.game.effects[kRight].size()), c.effects);
+        EXPECT_EQ(playedSince(scene.game, from), c.sounds);
+    }
+}
+
 TEST(ZombieBehaviour, HitSoundsTellTheArmour) {
     struct Case {
         ZombieType type;
