@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Records the game's own sound mix during one whole match and measures it.
 #
-# The real binary runs in a virtual display with OpenAL's wave-file output as its audio
+# The real binary runs in a private virtual display with OpenAL's wave-file output as its audio
 # device; Return starts the match, and a few seconds after the final score table (the winning
 # jingle included) Q closes the window. The recording is then measured by wave_meter: peak,
 # seconds that reach full scale, clipped runs.
@@ -17,11 +17,6 @@ if [ $# -lt 5 ]; then
     echo "usage: $0 <quorvine> <build dir> <out.wav> <zombie file> <team file>..." >&2
     exit 2
 fi
-if [ -z "${QUORVINE_MIX_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 960x540x24 -noreset" env QUORVINE_MIX_DISPLAY=1 \
-        bash "$0" "$@"
-fi
-
 bin=$(realpath "$1")
 dir=$(realpath "$2")
 out=$(realpath -m "$3")
@@ -31,13 +26,18 @@ teams=()
 for t in "$@"; do teams+=("$(realpath "$t")"); done
 meter="$dir/tools/mixmeter/wave_meter"
 
+# A private virtual display (the e2e tests' race-free server).
+source "$(dirname "$(realpath "$0")")/../../tests/e2e/lib/xserver.sh"
+
 work=$(mktemp -d)
 game_pid=""
 cleanup() {
     if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid" || true; fi
+    xserver_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
+xserver_start 960x540x24
 
 printf '[wave]\nfile = %s\n' "$out" >"$work/alsoft.conf"
 export ALSOFT_DRIVERS=wave ALSOFT_CONF="$work/alsoft.conf"
