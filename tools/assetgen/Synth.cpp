@@ -4,6 +4,7 @@
 #include <SFML/Audio/OutputSoundFile.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -55,8 +56,21 @@ double polyBlep(double t, double dt) {
 
 } // namespace
 
+double sineOfTurns(double turns) {
+    constexpr int kSize = 4096;
+    static const std::array<double, kSize + 1> table = [] {
+        std::array<double, kSize + 1> t{};
+        for (int i = 0; i <= kSize; ++i) t[i] = std::sin(kTwoPi * i / kSize);
+        return t;
+    }();
+    const double at = (turns - std::floor(turns)) * kSize;
+    const int i = std::min(static_cast<int>(at), kSize - 1);
+    const double f = at - i;
+    return table[i] + (table[i + 1] - table[i]) * f;
+}
+
 double Osc::sine(double hz) {
-    const double v = std::sin(kTwoPi * phase_);
+    const double v = sineOfTurns(phase_);
     advance(hz);
     return v;
 }

@@ -86,6 +86,10 @@ class ColoredNoise {
     double b0_ = 0.0, b1_ = 0.0, b2_ = 0.0, brown_ = 0.0;
 };
 
+// sin(2 pi turns), read from a table with linear interpolation: within 3e-7 of std::sin and
+// several times faster, which matters to the music's hundreds of millions of samples.
+double sineOfTurns(double turns);
+
 // Phase-accumulator oscillator. Frequencies may change every sample; saw and square are
 // band-limited with polyBLEP corrections.
 class Osc {

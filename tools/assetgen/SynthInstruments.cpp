@@ -8,13 +8,13 @@ namespace synth {
 namespace {
 
 double semis(double s) {
-    return std::pow(2.0, s / 12.0);
+    return std::exp2(s / 12.0);
 }
 
 // Delayed vibrato: a pitch factor that fades in after `delay` seconds.
 double vibrato(double t, double delay, double rate, double depthSemis) {
     const double fade = smooth((t - delay) / 0.3);
-    return semis(depthSemis * fade * std::sin(kTwoPi * rate * t));
+    return semis(depthSemis * fade * sineOfTurns(rate * t));
 }
 
 // Karplus-Strong string with a fractional delay so high notes stay in tune.
@@ -109,7 +109,7 @@ Buffer vibes(const NoteSpec& n) {
     Osc a, b;
     const double seconds = std::min(n.hold + 1.2, 3.0);
     return render(seconds, [&](double t) {
-        const double trem = 1.0 - 0.28 * (0.5 + 0.5 * std::sin(kTwoPi * 5.2 * t));
+        const double trem = 1.0 - 0.28 * (0.5 + 0.5 * sineOfTurns(5.2 * t));
         double v = a.sine(n.hz) * percEnv(t, 0.002, 1.4) +
                    0.25 * b.sine(n.hz * 4.0) * percEnv(t, 0.001, 0.12);
         return 0.5 * n.velocity * v * trem * adsr(t, 0.0, 1.0, 1.0, 0.9, n.hold + 0.25);
@@ -154,10 +154,10 @@ Buffer pad(const NoteSpec& n) {
     Rng rng(n.seed);
     Osc o[3] = {Osc(rng.uniform()), Osc(rng.uniform()), Osc(rng.uniform())};
     const double detune[3] = {semis(-0.09), 1.0, semis(0.08)};
-    const double lfoPhase = rng.uniform() * kTwoPi;
+    const double lfoTurn = rng.uniform();
     Svf f;
     return render(n.hold + 1.1, [&](double t) {
-        f.set(900.0 + 350.0 * std::sin(kTwoPi * 0.17 * t + lfoPhase), 0.7);
+        f.set(900.0 + 350.0 * sineOfTurns(0.17 * t + lfoTurn), 0.7);
         double v = 0.0;
         for (int k = 0; k < 3; ++k) v += o[k].saw(n.hz * detune[k]);
         return 0.28 * n.velocity * f.lowpass(v) * adsr(t, 0.45, 1.2, 0.8, 1.0, n.hold);
