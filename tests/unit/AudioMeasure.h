@@ -176,6 +176,50 @@ inline std::vector<double> logMelProfile(const std::vector<float>& mono) {
     return profile;
 }
 
+// The log-mel spectrogram of a sound as one vector, frame after frame: 32 triangular mel bands
+// from 50 Hz to 8 kHz, Hann-windowed frames of 1024 samples every 10 ms, in dB, floored 50 dB
+// under the loudest cell. `frames` frames from the start; past its end a sound is silent.
+inline std::vector<double> logMelSpectrogram(const std::vector<float>& mono, size_t frames) {
+    constexpr int kBands = 32;
+    constexpr size_t kFrame = 1024, kHop = 441;
+    constexpr double kFloorDb = 50.0;
+    const double lo = hzToMel(50.0), hi = hzToMel(8000.0);
+    std::vector<double> edges(kBands + 2);
+    for (int b = 0; b < kBands + 2; ++b) edges[b] = melToHz(lo + (hi - lo) * b / (kBands + 1));
+    std::vector<double> cells(frames * kBands, 0.0);
+    for (size_t f = 0; f < frames; ++f) {
+        std::vector<std::complex<double>> a(kFrame);
+        for (size_t i = 0; i < kFrame; ++i) {
+            const size_t at = f * kHop + i;
+            const double x = at < mono.size() ? mono[at] : 0.0;
+            a[i] = x * (0.5 - 0.5 * std::cos(2.0 * kPi * i / (kFrame - 1)));
+        }
+        fft(a);
+        for (size_t k = 1; k <= kFrame / 2; ++k) {
+            const double hz = k * kRate / kFrame, p = std::norm(a[k]);
+            for (int b = 0; b < kBands; ++b) {
+                if (hz <= edges[b] || hz >= edges[b + 2]) continue;
+                const double w = hz < edges[b + 1]
+                                     ? (hz - edges[b]) / (edges[b + 1] - edges[b])
+                                     : (edges[b + 2] - hz) / (edges[b + 2] - edges[b + 1]);
+                cells[f * kBands + b] += w * p;
+            }
+        }
+    }
+    double loudest = -1e300;
+    for (double& c : cells) {
+        c = 10.0 * std::log10(c + 1e-12);
+        loudest = std::max(loudest, c);
+    }
+    for (double& c : cells) c = std::max(c, loudest - kFloorDb);
+    return cells;
+}
+
+// How alike two takes sound over time: the correlation of their log-mel spectrograms cell by
+// cell, both from their starts over the longer one's length. Pitch, vowel colour, length and
+// rhythm all count; 1 is the same sound.
+inline double spectrogramCorrelation(const std::vector<float>& a, const std::vector<float>& b);
+
 inline std::vector<double> averageOf(const std::vector<std::vector<double>>& profiles) {
     std::vector<double> mean(profiles.front().size(), 0.0);
     for (const auto& p : profiles)
@@ -194,6 +238,15 @@ inline double correlation(const std::vector<double>& a, const std::vector<double
         bb += (b[i] - mb) * (b[i] - mb);
     }
     return ab / std::sqrt(aa * bb);
+}
+
+} // namespace audio
+
+namespace audio {
+
+inline double spectrogramCorrelation(const std::vector<float>& a, const std::vector<float>& b) {
+    const size_t frames = (std::max(a.size(), b.size()) + 440) / 441;
+    return correlation(logMelSpectrogram(a, frames), logMelSpectrogram(b, frames));
 }
 
 } // namespace audio

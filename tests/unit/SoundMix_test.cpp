@@ -1,14 +1,15 @@
 // Measures the generated sounds the way the game plays them: the mix of a loud tick (the same
 // sounds started on all four boards in one tick, at their callers' volumes, over the match
 // music) stays below full scale; effects stay audible over the music; bites, chomps and
-// planting carry mid and high frequencies; the zombie voice families sound apart; the level
-// themes run at least two minutes.
+// planting carry mid and high frequencies; the zombie voice families sound apart, and so do
+// the takes within every family; the level themes run at least two minutes.
 #include "MixModel.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -156,17 +157,6 @@ TEST(SoundMix, ZombieVoiceFamiliesSoundApart) {
             std::printf("measure: %s and %s families correlate %.3f\n", names[a], names[b], r);
             EXPECT_LT(r, 0.95) << names[a] << " and " << names[b];
         }
-    // How far apart the takes within a family are (measured, not promised: they share their
-    // family's throat by design).
-    for (const auto* takes : {&groans, &vorleks}) {
-        double most = -1.0;
-        for (size_t a = 0; a < takes->size(); ++a)
-            for (size_t b = a + 1; b < takes->size(); ++b)
-                most = std::max(most, correlation((*takes)[a], (*takes)[b]));
-        const char* family = takes == &groans ? "groan" : "vorlek";
-        std::printf("measure: the two most alike takes of the %s family correlate %.3f\n", family,
-                    most);
-    }
 }
 
 TEST(SoundMix, EffectsStayAudibleOverTheMusic) {
@@ -212,5 +202,52 @@ TEST(SoundMix, EffectsStayAudibleOverTheMusic) {
                     toDb(peakOf(clip.samples)));
         EXPECT_GT(db, -15.0) << name;
         EXPECT_LT(db, 3.0) << name;
+    }
+}
+
+TEST(SoundMix, TakesOfAFamilySoundDifferent) {
+    if (!assetsGenerated()) GTEST_SKIP() << "assets were not generated in this build";
+    // A sound that repeats all match long picks one of its takes each time; no two takes may
+    // sound alike. Their log-mel spectrograms over time (pitch, vowel colour, length and
+    // rhythm) are compared; the most alike pair of each family must stay under its bound.
+    // (Their average spectra hardly differ: a family shares one throat or one material.)
+    struct Family {
+        const char* name;
+        std::vector<SoundId> takes;
+        double bound;
+    };
+    const Family families[] = {
+        {"groan",
+         {SoundId::Groan, SoundId::Groan2, SoundId::Groan3, SoundId::Groan4, SoundId::Groan5,
+          SoundId::Groan6},
+         0.8},
+        {"vorlek",
+         {SoundId::Vorlek, SoundId::Vorlek2, SoundId::Vorlek3, SoundId::Vorlek4, SoundId::Vorlek5,
+          SoundId::Vorlek6},
+         0.8},
+        {"splat", {SoundId::Splat, SoundId::Splat2, SoundId::Splat3}, 0.85},
+        {"chomp", {SoundId::Chomp, SoundId::Chomp2, SoundId::ChompSoft, SoundId::BigChomp}, 0.85},
+        {"shield hit", {SoundId::ShieldHit, SoundId::ShieldHit2}, 0.85},
+        {"plastic hit", {SoundId::PlasticHit, SoundId::PlasticHit2}, 0.85},
+        {"throw", {SoundId::Throw, SoundId::Throw2}, 0.85},
+        {"plant", {SoundId::Plant, SoundId::Plant2}, 0.85},
+        {"tap", {SoundId::Tap, SoundId::Tap2}, 0.85},
+        {"newspaper roar", {SoundId::NewspaperRarrgh, SoundId::NewspaperRarrgh2}, 0.85},
+    };
+    for (const Family& family : families) {
+        double most = -1.0;
+        std::string pair;
+        for (size_t a = 0; a < family.takes.size(); ++a)
+            for (size_t b = a + 1; b < family.takes.size(); ++b) {
+                const double r = spectrogramCorrelation(effect(family.takes[a]).mono(),
+                                                        effect(family.takes[b]).mono());
+                if (r <= most) continue;
+                most = r;
+                pair = std::string(kSoundFiles[static_cast<int>(family.takes[a])]) + " and " +
+                       kSoundFiles[static_cast<int>(family.takes[b])];
+            }
+        std::printf("measure: %-15s most alike takes correlate %.3f (%s)\n", family.name, most,
+                    pair.c_str());
+        EXPECT_LT(most, family.bound) << family.name << ": " << pair;
     }
 }

@@ -196,6 +196,8 @@ struct GroanTake {
     double throat = 0.88;  // formant scale
     double tilt = 1100.0;  // brightness of the source, Hz
     double vibrato = 0.25; // semitones
+    // Loudness over the take as (fraction of its length, level); empty: one swell that fades.
+    std::vector<std::pair<double, double>> breaths{};
     uint64_t seed = 1;
 };
 
@@ -206,7 +208,14 @@ Buffer groan(const GroanTake& take) {
     v.pitch = take.pitch;
     v.path = take.path;
     v.vowelMix = Curve{{0.1 * L, 0.0}, {0.85 * L, static_cast<double>(take.path.size() - 1)}};
-    v.loudness = Curve{{0.0, 0.0}, {0.12 * L, 1.0}, {0.6 * L, 0.85}, {L, 0.0}};
+    std::vector<std::pair<double, double>> loudness =
+        take.breaths.empty() ? std::vector<std::pair<double, double>>{{0.0, 0.0},
+                                                                      {0.12, 1.0},
+                                                                      {0.6, 0.85},
+                                                                      {1.0, 0.0}}
+                             : take.breaths;
+    for (auto& point : loudness) point.first *= L;
+    v.loudness = Curve(std::move(loudness));
     v.growl = take.growl;
     v.breath = take.breath;
     v.formantScale = take.throat;
@@ -224,6 +233,7 @@ struct VorlekTake {
     double throat = 1.12; // formant scale
     double nasal = 0.7;   // level of the nasal resonance
     double rasp = 0.5;    // rattle of the throat
+    double split = 0.55;  // where the second syllable takes over, as a fraction of the call
     uint64_t seed = 1;
 };
 
@@ -231,19 +241,27 @@ struct VorlekTake {
 // final k, from a small throat that rattles and sounds through the nose.
 Buffer vorlek(const VorlekTake& take) {
     const double L = take.seconds, hz = take.hz;
+    // The call's shape is laid out for a split at 0.55; a take's own split stretches one
+    // syllable and squeezes the other, which gives each take its rhythm.
+    auto at = [&](double x) {
+        constexpr double kLaidOut = 0.55;
+        const double s = take.split;
+        return L * (x <= kLaidOut ? x * s / kLaidOut
+                                  : s + (x - kLaidOut) * (1.0 - s) / (1.0 - kLaidOut));
+    };
     VoiceShape v;
     v.seconds = L;
     v.pitch = Curve{{0.0, hz * 0.9},
-                    {0.15 * L, hz},
-                    {0.5 * L, hz * 0.94},
-                    {0.6 * L, hz * take.secondPitch},
-                    {0.9 * L, hz * take.secondPitch * 0.9}};
+                    {at(0.15), hz},
+                    {at(0.5), hz * 0.94},
+                    {at(0.6), hz * take.secondPitch},
+                    {at(0.9), hz * take.secondPitch * 0.9}};
     v.path = {kOo, kOh, kErr, kEh, kEe};
     v.vowelMix =
-        Curve{{0.0, 0.0}, {0.15 * L, 1.0}, {0.4 * L, 2.0}, {0.55 * L, 3.0}, {0.66 * L, 4.0}};
-    v.loudness = Curve{{0.0, 0.0},      {0.08 * L, 0.9}, {0.45 * L, 1.0}, {0.53 * L, 0.3},
-                       {0.6 * L, 0.95}, {0.84 * L, 0.8}, {0.88 * L, 0.0}};
-    v.trill = Curve{{0.3 * L, 0.0}, {0.35 * L, 0.9}, {0.5 * L, 0.9}, {0.53 * L, 0.0}};
+        Curve{{0.0, 0.0}, {at(0.15), 1.0}, {at(0.4), 2.0}, {at(0.55), 3.0}, {at(0.66), 4.0}};
+    v.loudness = Curve{{0.0, 0.0},      {at(0.08), 0.9}, {at(0.45), 1.0}, {at(0.53), 0.3},
+                       {at(0.6), 0.95}, {at(0.84), 0.8}, {at(0.88), 0.0}};
+    v.trill = Curve{{at(0.3), 0.0}, {at(0.35), 0.9}, {at(0.5), 0.9}, {at(0.53), 0.0}};
     v.trillRate = 30.0;
     v.growl = take.growl;
     v.breath = 0.3;
@@ -256,7 +274,7 @@ Buffer vorlek(const VorlekTake& take) {
     Buffer b = renderVoice(v);
     const Buffer k =
         burst({.seconds = 0.05, .hz = 3400.0, .q = 1.5, .tau = 0.012, .seed = take.seed + 99});
-    mixInto(b, k, samplesFor(0.905 * L), 0.6);
+    mixInto(b, k, samplesFor(at(0.905)), 0.6);
     return finish(b);
 }
 
@@ -956,6 +974,8 @@ const Recipe kRecipes[] = {
                        .pitch = Curve{{0.0, 96.0}, {1.4, 82.0}},
                        .path = {kUh, kAh, kOo},
                        .tilt = 1500.0,
+                       // Swells as it goes, then stops short.
+                       .breaths = {{0.0, 0.0}, {0.1, 0.45}, {0.55, 0.7}, {0.85, 1.0}, {1.0, 0.0}},
                        .seed = 4});
      },
      levels::kVoice},
@@ -999,13 +1019,21 @@ const Recipe kRecipes[] = {
     /* Groan5 */
     {[] {
          return groan({.seconds = 2.0,
-                       .pitch = Curve{{0.0, 78.0}, {1.0, 72.0}, {2.0, 62.0}},
+                       .pitch = Curve{{0.0, 74.0}, {0.7, 68.0}, {1.1, 96.0}, {2.0, 64.0}},
                        .path = {kOo, kAh, kUh},
                        .growl = 0.4,
                        .breath = 0.3,
                        .throat = 0.82,
                        .tilt = 950.0,
                        .vibrato = 0.1,
+                       // Two breaths: a short moan, a gasp, then a long one.
+                       .breaths = {{0.0, 0.0},
+                                   {0.08, 0.8},
+                                   {0.3, 0.6},
+                                   {0.42, 0.05},
+                                   {0.55, 1.0},
+                                   {0.85, 0.8},
+                                   {1.0, 0.0}},
                        .seed = 8});
      },
      levels::kVoice},
@@ -1032,6 +1060,7 @@ const Recipe kRecipes[] = {
                         .throat = 1.06,
                         .nasal = 0.5,
                         .rasp = 0.7,
+                        .split = 0.66,
                         .seed = 11});
      },
      levels::kVoice},
@@ -1044,6 +1073,7 @@ const Recipe kRecipes[] = {
                         .throat = 1.2,
                         .nasal = 0.9,
                         .rasp = 0.3,
+                        .split = 0.42,
                         .seed = 12});
      },
      levels::kVoice},
@@ -1056,6 +1086,7 @@ const Recipe kRecipes[] = {
                         .throat = 1.04,
                         .nasal = 0.4,
                         .rasp = 0.8,
+                        .split = 0.6,
                         .seed = 13});
      },
      levels::kVoice},
@@ -1067,6 +1098,7 @@ const Recipe kRecipes[] = {
                         .throat = 1.15,
                         .nasal = 1.0,
                         .rasp = 0.4,
+                        .split = 0.38,
                         .seed = 14});
      },
      levels::kVoice},
@@ -1078,6 +1110,7 @@ const Recipe kRecipes[] = {
                         .throat = 1.1,
                         .nasal = 0.6,
                         .rasp = 0.6,
+                        .split = 0.7,
                         .seed = 15});
      },
      levels::kVoice},

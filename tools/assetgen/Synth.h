@@ -46,6 +46,7 @@ class Curve {
     Curve() = default;
     Curve(std::initializer_list<std::pair<double, double>> points) : points_(points) {}
     explicit Curve(double constant) : points_{{0.0, constant}} {}
+    explicit Curve(std::vector<std::pair<double, double>> points) : points_(std::move(points)) {}
     double at(double t) const;
     bool empty() const { return points_.empty(); }
 
