@@ -38,7 +38,7 @@ void addPeas(Game& g, int t) {
     size_t k = 0;
     while (g.effects[t].size() < kPeasPerTeam) {
         const Plant& p = plants[k % plants.size()];
-        g.effects[t].emplace_back(static_cast<uint8_t>(EffectKind::Pea), &p);
+        g.effects[t].emplace_back(EffectKind::Pea, &p);
         g.effects[t].back().x += p.facing * static_cast<float>((k * 37) % 700);
         ++k;
     }
@@ -56,7 +56,7 @@ void buildHeavy(Game& g) {
         for (uint16_t row = 1; row <= kRows; ++row) {
             for (uint16_t column = 1; column <= kColumns; ++column) {
                 if (row == 1 && column == 1) continue;
-                const auto type = static_cast<uint8_t>(id % 4); // the four shooters
+                const auto type = static_cast<PlantType>(id % 4); // the four shooters
                 Plant p(type, id);
                 p.place(static_cast<uint8_t>(t), row, column);
                 p.activate();
@@ -78,7 +78,7 @@ void buildHeavy(Game& g) {
         g.teams[t].program.push_back(loop);
 
         for (int i = 0; i < kZombiesPerTeam; ++i) {
-            Zombie z(static_cast<uint8_t>(i % 3), static_cast<uint16_t>(i));
+            Zombie z(static_cast<ZombieType>(i % 3), static_cast<uint16_t>(i));
             z.place(static_cast<int16_t>(i % kRows), 0, static_cast<uint8_t>(t));
             z.activate();
             z.state = ZombieState::Walking;

@@ -63,9 +63,8 @@ void fly(Effect& e) {
     target->hit(e);
     Plant* source = theGame->findPlant(e.sourcePlant);
     if (source) source->hit = 1;
-    const uint8_t splatKind = static_cast<uint8_t>(e.kind == static_cast<uint8_t>(EffectKind::Pea)
-                                                       ? EffectKind::PeaSplat
-                                                       : EffectKind::SnowPeaSplat);
+    const EffectKind splatKind =
+        e.kind == EffectKind::Pea ? EffectKind::PeaSplat : EffectKind::SnowPeaSplat;
     Effect splat(splatKind, target);
     if (source) source->scored = target->health == 0 ? 1 : 0;
     e.finished = 1;
@@ -78,8 +77,8 @@ void fly(Effect& e) {
 // The zombie may have died or passed a portal since; then there is no one to enrage.
 void endRage(const Effect& e) {
     Zombie* source = theGame->findZombie(e.sourceZombie);
-    if (source && source->type == static_cast<uint8_t>(ZombieType::Newspaper))
-        source->speed = kRageSpeedFactor * kZombieSpeed[static_cast<int>(ZombieType::Newspaper)];
+    if (source && source->type == ZombieType::Newspaper)
+        source->speed = kRageSpeedFactor * kZombieSpeed[ZombieType::Newspaper];
 }
 
 // The stomp wave moves one column towards the house every kStompColumnTicks updates and
@@ -96,7 +95,7 @@ void stomp(Effect& e) {
     const uint16_t onRow = e.row, onColumn = e.column;
     for (Plant& p : theGame->plants[onTeam]) {
         if (p.row != onRow || p.column != onColumn || p.state != PlantState::Active) continue;
-        Effect dirt(static_cast<uint8_t>(EffectKind::DirtBurst), &p);
+        Effect dirt(EffectKind::DirtBurst, &p);
         p.health = 0;
         p.state = PlantState::Dead;
         if (onRow < kRows && onColumn < kColumns) theGame->board[onTeam][onRow][onColumn] = 0;
@@ -111,7 +110,7 @@ void stomp(Effect& e) {
 
 } // namespace
 
-Effect::Effect(uint8_t effectKind, const Plant* plant) {
+Effect::Effect(EffectKind effectKind, const Plant* plant) {
     kind = effectKind;
     sourcePlant = PlantRef{true, plant->team, plant->id};
     row = plant->row;
@@ -128,7 +127,7 @@ Effect::Effect(uint8_t effectKind, const Plant* plant) {
     puppet = buildPlantEffectPuppet(*this, *plant);
 }
 
-Effect::Effect(uint8_t effectKind, const Zombie* zombie) {
+Effect::Effect(EffectKind effectKind, const Zombie* zombie) {
     kind = effectKind;
     sourceZombie = ZombieRef{true, zombie->team, zombie->uid};
     tinted = zombie->chilled;

@@ -95,11 +95,13 @@ inline constexpr EffectKindInfo kEffectKindInfo[] = {
 // clang-format on
 static_assert(std::size(kEffectKindInfo) == kEffectKinds);
 
-inline constexpr auto kEffectSpeed = tableColumn(kEffectKindInfo, &EffectKindInfo::speed);
+inline constexpr auto kEffectSpeed =
+    tableColumn<EffectKind>(kEffectKindInfo, &EffectKindInfo::speed);
 
 // The row of a kind; a value beyond the table ends on its first update and does not move.
-inline constexpr EffectKindInfo effectKindInfo(uint8_t kind) {
-    if (kind < kEffectKinds) return kEffectKindInfo[kind];
+inline constexpr EffectKindInfo effectKindInfo(EffectKind kind) {
+    const auto row = static_cast<std::size_t>(kind);
+    if (row < std::size(kEffectKindInfo)) return kEffectKindInfo[row];
     return {0, EffectEnd::FirstUpdate, 0};
 }
 
@@ -119,8 +121,8 @@ struct ZombieRef {
 
 class Effect {
   public:
-    Effect(uint8_t kind, const Plant* plant);
-    Effect(uint8_t kind, const Zombie* zombie);
+    Effect(EffectKind kind, const Plant* plant);
+    Effect(EffectKind kind, const Zombie* zombie);
     Effect(Effect&&) noexcept = default;
     Effect& operator=(Effect&&) noexcept = default;
 
@@ -130,7 +132,7 @@ class Effect {
     float depth(uint16_t index) const;
     bool operator<(const Effect& other) const;
 
-    uint8_t kind = 0;
+    EffectKind kind = EffectKind::Pea;
     uint16_t row = 0;
     uint16_t column = 0;
     uint16_t ticks = 0;

@@ -16,14 +16,14 @@ constexpr int kDepthStep = 14;
 
 } // namespace
 
-Plant::Plant(uint8_t plantType, uint16_t plantId) {
+Plant::Plant(PlantType plantType, uint16_t plantId) {
     const auto phase = static_cast<uint32_t>(std::rand());
     state = PlantState::Selected;
     type = plantType;
     id = plantId;
     row = column = kRowUnplaced;
-    health = kPlantHealth[type < kPlantTypes ? type : 0];
-    if (type < kPlantTypes) {
+    health = kPlantHealth[isKnown(type) ? type : PlantType::Peashooter];
+    if (isKnown(type)) {
         for (int16_t threshold : kPlantDamageThresholds[type]) {
             if (threshold == 0) break;
             damageThresholds.push_back(static_cast<uint16_t>(threshold));
@@ -62,7 +62,7 @@ void Plant::draw(uint16_t index) const {
         px = stageX;
         py = stageY;
         z = introDepth(team) + step;
-    } else if (type == static_cast<uint8_t>(PlantType::Portal)) {
+    } else if (type == PlantType::Portal) {
         z = rowDepth(team, row);
     } else {
         z = rowDepth(team, row) + step;

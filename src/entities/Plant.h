@@ -41,15 +41,15 @@ inline constexpr PlantStats kPlantStats[] = {
 // clang-format on
 static_assert(std::size(kPlantStats) == kPlantTypes);
 
-inline constexpr auto kPlantCost = tableColumn(kPlantStats, &PlantStats::cost);
-inline constexpr auto kPlantReload = tableColumn(kPlantStats, &PlantStats::reload);
-inline constexpr auto kPlantHealth = tableColumn(kPlantStats, &PlantStats::health);
+inline constexpr auto kPlantCost = tableColumn<PlantType>(kPlantStats, &PlantStats::cost);
+inline constexpr auto kPlantReload = tableColumn<PlantType>(kPlantStats, &PlantStats::reload);
+inline constexpr auto kPlantHealth = tableColumn<PlantType>(kPlantStats, &PlantStats::health);
 inline constexpr auto kPlantDamageThresholds =
-    tableColumn(kPlantStats, &PlantStats::damageThresholds);
+    tableColumn<PlantType>(kPlantStats, &PlantStats::damageThresholds);
 
 class Plant {
   public:
-    Plant(uint8_t type, uint16_t id);
+    Plant(PlantType type, uint16_t id);
     Plant(Plant&&) noexcept = default;
     Plant& operator=(Plant&&) noexcept = default;
 
@@ -69,7 +69,7 @@ class Plant {
     uint8_t hit = 0;
     uint8_t scored = 0;
     uint8_t partnerTeam = 0;
-    uint8_t type = 0;
+    PlantType type = PlantType::Peashooter;
     PlantState state = PlantState::Selected;
     int16_t health = 0;
     uint16_t id = 0;
@@ -86,4 +86,4 @@ class Plant {
 };
 
 // Builds the puppet of a plant type with every node at the given phase.
-Puppet buildPlantPuppet(uint8_t type, uint32_t phase);
+Puppet buildPlantPuppet(PlantType type, uint32_t phase);

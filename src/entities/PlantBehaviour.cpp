@@ -20,11 +20,8 @@ constexpr uint16_t kPlantingTicks = 60;
 constexpr ZombieSprite kCaughtSprite1 = ZombieSprite::FarForearm;
 constexpr ZombieSprite kCaughtSprite2 = ZombieSprite::FarHand;
 
-bool isShooter(uint8_t type) {
-    return type <= static_cast<uint8_t>(PlantType::SnowPea);
-}
-bool is(uint8_t type, PlantType t) {
-    return type == static_cast<uint8_t>(t);
+bool isShooter(PlantType type) {
+    return type <= PlantType::SnowPea;
 }
 
 // The nuts' damage stages, one per threshold of the type's row of kPlantDamageThresholds and
@@ -55,9 +52,9 @@ constexpr bool stagesMatchThresholds() {
 static_assert(stagesMatchThresholds(), "every plant threshold of the stat table has its stage");
 
 // The stages of a nut, or null for a plant that has none.
-const NutStages* nutStages(uint8_t type) {
+const NutStages* nutStages(PlantType type) {
     for (const NutStages& nut : kNutStages)
-        if (is(type, nut.type)) return &nut;
+        if (type == nut.type) return &nut;
     return nullptr;
 }
 
@@ -77,7 +74,7 @@ void Plant::update() {
         act();
     } else if (cooldown != 0) {
         --cooldown;
-        if (cooldown == 0 && is(type, PlantType::Chomper) && hit) {
+        if (cooldown == 0 && type == PlantType::Chomper && hit) {
             // The chewing is over: the mouth is empty again.
             puppet->at(kChomperCatch1)->setSprite(ZombieSprite::Hidden);
             puppet->at(kChomperCatch2)->setSprite(ZombieSprite::Hidden);
@@ -93,7 +90,7 @@ void Plant::update() {
     }
 
     if (health <= 0) {
-        if (!is(type, PlantType::Portal)) theGame->playSound(SoundId::Gulp, 50, true);
+        if (type != PlantType::Portal) theGame->playSound(SoundId::Gulp, 50, true);
         state = PlantState::Dead;
         if (team < kTeams && row < kRows && column < kColumns)
             theGame->board[team][row][column] = 0;
@@ -105,7 +102,7 @@ void Plant::update() {
 
 void Plant::act() {
     if (state != PlantState::Active) return;
-    if (!isShooter(type) && !is(type, PlantType::Chomper)) return;
+    if (!isShooter(type) && type != PlantType::Chomper) return;
 
     if (actionTicks == 0) {
         puppet->setSequence(PlantSequence::Action);
@@ -116,9 +113,8 @@ void Plant::act() {
     if (actionTicks != kReleaseTick) return;
 
     if (isShooter(type)) {
-        const EffectKind kind =
-            is(type, PlantType::SnowPea) ? EffectKind::SnowPea : EffectKind::Pea;
-        theGame->effects[team].emplace_back(static_cast<uint8_t>(kind), this);
+        const EffectKind kind = type == PlantType::SnowPea ? EffectKind::SnowPea : EffectKind::Pea;
+        theGame->effects[team].emplace_back(kind, this);
         theGame->playSound(SoundId::Throw, 25, false);
         actionTicks = 0;
         puppet->setSequence(PlantSequence::Idle);
@@ -141,7 +137,7 @@ void Plant::act() {
     }
     hit = scored = 1;
     {
-        const Effect bite(static_cast<uint8_t>(EffectKind::Bite), this);
+        const Effect bite(EffectKind::Bite, this);
         target->hit(bite);
     }
     theGame->playSound(SoundId::BigChomp, 25, true);
@@ -159,13 +155,13 @@ void Plant::onDamageThreshold(uint16_t value) {
         if (value == static_cast<uint16_t>(thresholds[i]))
             puppet->at(kNutBody)->setSprite(nut->looks[i]);
     for (int i = 0; i < kChunksPerThreshold; ++i)
-        theGame->effects[team].emplace_back(static_cast<uint8_t>(EffectKind::NutChunks), this);
+        theGame->effects[team].emplace_back(EffectKind::NutChunks, this);
 }
 
 void Plant::bitten() {
     --health;
     if (!nutStages(type)) return;
-    theGame->effects[team].emplace_back(static_cast<uint8_t>(EffectKind::NutCrumbs), this);
+    theGame->effects[team].emplace_back(EffectKind::NutCrumbs, this);
     // The first bite stops the idle sway for good; every bite restarts the puppet.
     NodeMotion& idle = puppet->at(kNutBody)->record(PlantSequence::Idle);
     idle.rotationStep = 0;
@@ -177,8 +173,7 @@ void Plant::plantingTick() {
     if (plantingTicks == 0) {
         // A plant moved from the board leaves a marker at its old cell.
         if (state != PlantState::Selected) {
-            theGame->effects[team].emplace_back(static_cast<uint8_t>(EffectKind::PlantingMarker),
-                                                this);
+            theGame->effects[team].emplace_back(EffectKind::PlantingMarker, this);
             theGame->playSound(SoundId::Plant, 25, false);
         }
         plantingTicks = 1;
@@ -188,7 +183,7 @@ void Plant::plantingTick() {
         plantingTicks = 0;
         state = PlantState::Active;
         theGame->playSound(SoundId::Plant2, 25, false);
-        theGame->effects[team].emplace_back(static_cast<uint8_t>(EffectKind::DirtBurst), this);
+        theGame->effects[team].emplace_back(EffectKind::DirtBurst, this);
         return;
     }
     ++plantingTicks;

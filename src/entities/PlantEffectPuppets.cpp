@@ -130,7 +130,7 @@ Puppet buildDirt(const Plant& plant) {
 } // namespace
 
 Puppet buildPlantEffectPuppet(Effect& effect, const Plant& plant) {
-    switch (static_cast<EffectKind>(effect.kind)) {
+    switch (effect.kind) {
     case EffectKind::Pea:
         return buildPuppet(kPea, 0);
     case EffectKind::SnowPea:

@@ -257,8 +257,8 @@ static_assert(reaches(kChomper, kChomperCatch2, "catch2"));
 
 } // namespace
 
-Puppet buildPlantPuppet(uint8_t type, uint32_t phase) {
-    switch (static_cast<PlantType>(type)) {
+Puppet buildPlantPuppet(PlantType type, uint32_t phase) {
+    switch (type) {
     case PlantType::Peashooter:
         return buildPuppet(kPeashooter, phase);
     case PlantType::Repeater:

@@ -33,12 +33,12 @@ constexpr float kInvadingDepth = 4000;
 
 } // namespace
 
-Zombie::Zombie(uint8_t zombieType, uint16_t zombieId) {
+Zombie::Zombie(ZombieType zombieType, uint16_t zombieId) {
     const auto phase = static_cast<uint32_t>(std::rand());
     state = ZombieState::Constructed;
     type = zombieType;
     id = zombieId;
-    const int row = type < kZombieTypes ? type : 0;
+    const ZombieType row = isKnown(type) ? type : ZombieType::Regular;
     health = kZombieHealth[row];
     speed = kZombieSpeed[row];
     for (uint16_t threshold : kZombieDamageThresholds[row]) {
@@ -53,8 +53,8 @@ void Zombie::place(int16_t onLane, float entryDelay, uint8_t onTeam) {
     lane = static_cast<uint16_t>(onLane);
     column = kEntryColumn;
     float outward = 0;
-    if (type == static_cast<uint8_t>(ZombieType::Polevault)) outward = kPolevaultStartOffset;
-    if (type == static_cast<uint8_t>(ZombieType::Football)) outward = kFootballStartOffset;
+    if (type == ZombieType::Polevault) outward = kPolevaultStartOffset;
+    if (type == ZombieType::Football) outward = kFootballStartOffset;
     const bool left = isLeftTeam(onTeam);
     x = left ? -(kColumnX[kEntryColumn] + outward) : kColumnX[kEntryColumn] + outward;
     y = rowY(onTeam, lane);

@@ -49,10 +49,10 @@ inline constexpr ZombieStats kZombieStats[] = {
 // clang-format on
 static_assert(std::size(kZombieStats) == kZombieTypes);
 
-inline constexpr auto kZombieHealth = tableColumn(kZombieStats, &ZombieStats::health);
-inline constexpr auto kZombieSpeed = tableColumn(kZombieStats, &ZombieStats::speed);
+inline constexpr auto kZombieHealth = tableColumn<ZombieType>(kZombieStats, &ZombieStats::health);
+inline constexpr auto kZombieSpeed = tableColumn<ZombieType>(kZombieStats, &ZombieStats::speed);
 inline constexpr auto kZombieDamageThresholds =
-    tableColumn(kZombieStats, &ZombieStats::damageThresholds);
+    tableColumn<ZombieType>(kZombieStats, &ZombieStats::damageThresholds);
 
 constexpr uint16_t kLaneRemoved = 25;
 // The entry delay of a zombie that waits until no zombie of its team walks or eats.
@@ -71,7 +71,7 @@ enum class UpdateResult : uint8_t { Stayed, Transferred };
 
 class Zombie {
   public:
-    Zombie(uint8_t type, uint16_t id);
+    Zombie(ZombieType type, uint16_t id);
     Zombie(Zombie&&) noexcept = default;
     Zombie& operator=(Zombie&&) noexcept = default;
 
@@ -90,7 +90,7 @@ class Zombie {
     void jump();
     void die();
 
-    uint8_t type = 0;
+    ZombieType type = ZombieType::Regular;
     ZombieState state = ZombieState::Constructed;
     int16_t health = 0;
     uint16_t id = 0;
@@ -124,7 +124,7 @@ class Zombie {
 
 // Builds the puppet of a zombie type with every node at the given phase. The Regular
 // zombie draws one more rand() value while its tree is built.
-Puppet buildZombiePuppet(uint8_t type, uint32_t phase);
+Puppet buildZombiePuppet(ZombieType type, uint32_t phase);
 // Rows of the Screendoor's bare arms, built at phase 0 onto its body when the door falls:
 // the nearer chain goes into body slot 4, the farther chain into body slot 3.
 std::span<const PuppetRow> screendoorNearArmRows();

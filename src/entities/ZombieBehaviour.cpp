@@ -39,10 +39,6 @@ constexpr int kHousePenalty = 10;
 constexpr int kWanderX = -173, kWanderXSpan = 292;
 constexpr int kWanderY = -333, kWanderYSpan = 620;
 
-bool isType(const Zombie& z, ZombieType t) {
-    return z.type == static_cast<uint8_t>(t);
-}
-
 void hide(SpriteNode* node) {
     node->setSprite(ZombieSprite::Hidden);
 }
@@ -57,7 +53,7 @@ void addScore(int team, int points) {
 
 // Appends an effect made from this zombie, as it is now, to its board's effect list.
 void spawn(const Zombie& z, EffectKind kind) {
-    theGame->effects[z.team].push_back(Effect(static_cast<uint8_t>(kind), &z));
+    theGame->effects[z.team].push_back(Effect(kind, &z));
 }
 
 // Whether the zombie is less than r short of column c's x, or already past it.
@@ -326,8 +322,7 @@ void dropHead(Zombie& z) {
 void transfer(Zombie& z, Plant& portal) {
     play(SoundId::Portal, 75, true);
     portal.bitten();
-    theGame->effects[z.team].push_back(
-        Effect(static_cast<uint8_t>(EffectKind::PortalSwirl), &portal));
+    theGame->effects[z.team].push_back(Effect(EffectKind::PortalSwirl, &portal));
 
     const uint8_t partner = portal.partnerTeam;
     Team& to = theGame->teams[partner];
@@ -357,8 +352,8 @@ bool meetCell(Zombie& z) {
         step(z);
         return false;
     }
-    const auto plantType = static_cast<PlantType>(plant->type);
-    if (isType(z, ZombieType::Polevault) && !z.hasJumped && plantType != PlantType::TallNut &&
+    const PlantType plantType = plant->type;
+    if (z.type == ZombieType::Polevault && !z.hasJumped && plantType != PlantType::TallNut &&
         plantType != PlantType::Portal) {
         z.jump();
         step(z);
@@ -406,7 +401,7 @@ UpdateResult walk(Zombie& z) {
         --z.column;
         if (meetCell(z)) return UpdateResult::Transferred;
     } else {
-        if (isType(z, ZombieType::Yeti) && z.column <= kLeapColumn && !z.hasJumped) z.jump();
+        if (z.type == ZombieType::Yeti && z.column <= kLeapColumn && !z.hasJumped) z.jump();
         step(z);
     }
     z.puppet->animate();
@@ -476,7 +471,7 @@ void vault(Zombie& z) {
 
     z.jumpTicks = 0;
     z.hasJumped = 1;
-    z.speed = kZombieSpeed[static_cast<int>(ZombieType::Regular)];
+    z.speed = kZombieSpeed[ZombieType::Regular];
     hide(z.puppet->at(kPolevaultPole1));
     hide(z.puppet->at(kPolevaultPole2));
     // Without the pole the farther arm hangs down and swings.
@@ -537,7 +532,7 @@ UpdateResult Zombie::update() {
 }
 
 void Zombie::hit(const Effect& effect) {
-    if (effect.kind == static_cast<uint8_t>(EffectKind::Bite)) {
+    if (effect.kind == EffectKind::Bite) {
         // A chomper swallows a living zombie whole; a dying one is left alone.
         if (health > 0) {
             health = 0;
@@ -549,7 +544,7 @@ void Zombie::hit(const Effect& effect) {
     }
 
     health = static_cast<int16_t>(health - 1);
-    switch (static_cast<ZombieType>(type)) {
+    switch (type) {
     case ZombieType::Conehead:
         play(SoundId::Splat, 25, false);
         if (hasArmor) play(SoundId::PlasticHit, 25, false);
@@ -570,8 +565,8 @@ void Zombie::hit(const Effect& effect) {
     }
 
     // The door shields a Screendoor from the cold.
-    const bool shielded = isType(*this, ZombieType::Screendoor) && hasArmor;
-    if (effect.kind == static_cast<uint8_t>(EffectKind::SnowPea) && !shielded) {
+    const bool shielded = type == ZombieType::Screendoor && hasArmor;
+    if (effect.kind == EffectKind::SnowPea && !shielded) {
         if (!chilled) {
             chilled = 1;
             speed *= kChillSpeedFactor;
@@ -596,9 +591,9 @@ void Zombie::onDamageThreshold(uint16_t value) {
 }
 
 void Zombie::jump() {
-    if (isType(*this, ZombieType::Polevault))
+    if (type == ZombieType::Polevault)
         vault(*this);
-    else if (isType(*this, ZombieType::Yeti))
+    else if (type == ZombieType::Yeti)
         leap(*this);
 }
 

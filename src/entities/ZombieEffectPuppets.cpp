@@ -210,7 +210,7 @@ Puppet buildDroppedPart(const DroppedPart& part, const SpriteNode& source, float
 } // namespace
 
 Puppet buildZombieEffectPuppet(Effect& effect, const Zombie& zombie) {
-    const auto kind = static_cast<EffectKind>(effect.kind);
+    const EffectKind kind = effect.kind;
     if (kind == EffectKind::PeaSplat) return buildSplat(effect, false);
     if (kind == EffectKind::SnowPeaSplat) return buildSplat(effect, true);
     if (kind == EffectKind::NewspaperRage) effect.tinted = 0;

@@ -461,8 +461,8 @@ std::span<const PuppetRow> screendoorFarArmRows() {
     return kFarArm;
 }
 
-Puppet buildZombiePuppet(uint8_t type, uint32_t phase) {
-    switch (static_cast<ZombieType>(type)) {
+Puppet buildZombiePuppet(ZombieType type, uint32_t phase) {
+    switch (type) {
     case ZombieType::Polevault:
         return buildPuppet(kPolevaultTree, phase);
     case ZombieType::Newspaper:

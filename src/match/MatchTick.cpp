@@ -115,7 +115,7 @@ bool evaluate(Game& g, int t, const Instruction& s) {
         case Condition::Dead:
             return p->health == 0;
         case Condition::Damage:
-            return p->health < kPlantHealth[p->type % kPlantTypes];
+            return p->health < kPlantHealth[p->type];
         case Condition::Eaten:
             return p->state == PlantState::Dead;
         case Condition::Hit:
@@ -142,8 +142,7 @@ bool evaluate(Game& g, int t, const Instruction& s) {
     case Condition::Dead:
         return everyPlant(plants, [](const Plant& p) { return p.health == 0; });
     case Condition::Damage:
-        return somePlant(
-            plants, [](const Plant& p) { return p.health < kPlantHealth[p.type % kPlantTypes]; });
+        return somePlant(plants, [](const Plant& p) { return p.health < kPlantHealth[p.type]; });
     case Condition::Eaten:
         return somePlant(plants, [](const Plant& p) { return p.state == PlantState::Dead; });
     case Condition::Hit:
@@ -189,7 +188,7 @@ void fire(Game& g, int t, const Instruction& s) {
         return;
     p->act();
     // act() appends effects only, so the plant has not moved.
-    p->cooldown = kPlantReload[p->type % kPlantTypes];
+    p->cooldown = kPlantReload[p->type];
 }
 
 // One statement of one team's program.

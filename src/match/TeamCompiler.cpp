@@ -153,12 +153,12 @@ void TeamCompile::selection(const std::string& typeWord, uint16_t id) {
         typeWord.size() <= kMaxWord ? lookupPlantType(typeWord) : std::nullopt;
     if (!word) file_.fail("  invalid plant type\n");
     if (plant(id)) file_.fail("  duplicate plant ID - p%hu was already selected\n", id);
-    spent_ += kPlantCost[static_cast<int>(word->type)];
+    spent_ += kPlantCost[word->type];
     if (spent_ > game_.budget)
         file_.fail("  team is over budget\n  budget limit is %hu\n", game_.budget);
     record_.spent = static_cast<uint16_t>(spent_);
 
-    Plant p(static_cast<uint8_t>(word->type), id);
+    Plant p(word->type, id);
     if (word->type == PlantType::Portal) {
         switch (word->variant) {
         case 0:

@@ -83,7 +83,7 @@ void ZombieCompile::select(const std::string& typeWord, uint16_t count) {
         file_.fail("  select zombie count must be 0 to 255\n");
     for (uint16_t k = 0; k < count; ++k, ++selected_) {
         for (std::vector<Zombie>& wave : game_.zombies)
-            wave.emplace_back(static_cast<uint8_t>(*type), static_cast<uint16_t>(selected_));
+            wave.emplace_back(*type, static_cast<uint16_t>(selected_));
     }
 }
 

@@ -26,7 +26,7 @@ class EffectTest : public ::testing::Test, public TestScene {
 
     // Makes an effect in the team's list and returns its index.
     template <typename Source> size_t addEffect(int team, EffectKind kind, const Source* source) {
-        game.effects[team].emplace_back(static_cast<uint8_t>(kind), source);
+        game.effects[team].emplace_back(kind, source);
         return game.effects[team].size() - 1;
     }
 
@@ -39,7 +39,7 @@ class EffectTest : public ::testing::Test, public TestScene {
 TEST_F(EffectTest, PlantEffectStartsInFrontOfItsPlant) {
     const Plant& right = addNumberedPlant(2, 7, 3, 2); // x 261, facing +1
     const Plant& left = addNumberedPlant(0, 8, 3, 2);  // x -261, facing -1
-    const Effect pea(static_cast<uint8_t>(EffectKind::Pea), &right);
+    const Effect pea(EffectKind::Pea, &right);
     EXPECT_EQ(pea.x, 286.0f);
     EXPECT_EQ(pea.y, right.y);
     EXPECT_EQ(pea.facing, 1.0f);
@@ -54,7 +54,7 @@ TEST_F(EffectTest, PlantEffectStartsInFrontOfItsPlant) {
     EXPECT_FALSE(pea.sourceZombie.valid);
     ASSERT_NE(pea.puppet, nullptr);
 
-    const Effect leftPea(static_cast<uint8_t>(EffectKind::SnowPea), &left);
+    const Effect leftPea(EffectKind::SnowPea, &left);
     EXPECT_EQ(leftPea.x, -286.0f);
     EXPECT_EQ(leftPea.facing, -1.0f);
 }
@@ -63,7 +63,7 @@ TEST_F(EffectTest, ZombieEffectTakesTheZombiesPlaceAndChill) {
     Zombie& z = addZombieAt(1, 4, -700);
     z.chilled = 1;
     z.column = 6;
-    const Effect arm(static_cast<uint8_t>(EffectKind::ArmDrop), &z);
+    const Effect arm(EffectKind::ArmDrop, &z);
     EXPECT_EQ(arm.x, -700.0f);
     EXPECT_EQ(arm.y, z.y);
     EXPECT_EQ(arm.row, 4);
@@ -113,7 +113,7 @@ TEST_F(EffectTest, PeaLeavingTheCourtStillStrikes) {
     EXPECT_EQ(game.effects[2][i].finished, 1);
     EXPECT_EQ(game.plants[2][0].hit, 1);
     ASSERT_EQ(game.effects[2].size(), 2u);
-    EXPECT_EQ(game.effects[2][1].kind, static_cast<uint8_t>(EffectKind::PeaSplat));
+    EXPECT_EQ(game.effects[2][1].kind, EffectKind::PeaSplat);
 }
 
 TEST_F(EffectTest, PeaStrikesOnlyWalkingOrEatingZombiesOfItsLane) {
@@ -176,7 +176,7 @@ TEST_F(EffectTest, SnowPeaLeavesASnowSplatThatLastsTenUpdates) {
     update(3, i);
     ASSERT_EQ(game.effects[3].size(), 2u);
     const Effect& splat = game.effects[3][1];
-    EXPECT_EQ(splat.kind, static_cast<uint8_t>(EffectKind::SnowPeaSplat));
+    EXPECT_EQ(splat.kind, EffectKind::SnowPeaSplat);
     EXPECT_EQ(splat.usesPlantSheet, 1);
     update(3, 1, 9);
     EXPECT_EQ(game.effects[3][1].finished, 0);
@@ -210,13 +210,11 @@ TEST_F(EffectTest, TimedKindsFinishOnTheUpdateOfTheirLifetime) {
         e.update();
         EXPECT_EQ(e.finished, 1) << "kind " << int(e.kind);
     };
-    for (const auto& [kind, lifetime] : plantKinds)
-        check(Effect(static_cast<uint8_t>(kind), &p), lifetime);
-    for (const auto& [kind, lifetime] : zombieKinds)
-        check(Effect(static_cast<uint8_t>(kind), &z), lifetime);
+    for (const auto& [kind, lifetime] : plantKinds) check(Effect(kind, &p), lifetime);
+    for (const auto& [kind, lifetime] : zombieKinds) check(Effect(kind, &z), lifetime);
     // Values beyond the table.
-    Effect odd(static_cast<uint8_t>(EffectKind::ArmDrop), &z);
-    odd.kind = 29;
+    Effect odd(EffectKind::ArmDrop, &z);
+    odd.kind = static_cast<EffectKind>(29);
     check(std::move(odd), 1);
 }
 
@@ -228,12 +226,13 @@ TEST_F(EffectTest, EveryKindIsMadeWithItsSpeed) {
                             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     ASSERT_EQ(std::size(speeds), 29u);
     for (uint8_t kind = 0; kind < std::size(speeds); ++kind)
-        EXPECT_EQ(Effect(kind, &z).speed, speeds[kind]) << "kind " << int(kind);
+        EXPECT_EQ(Effect(static_cast<EffectKind>(kind), &z).speed, speeds[kind])
+            << "kind " << int(kind);
 }
 
 TEST_F(EffectTest, HeadRollsFromItsThirtiethUpdate) {
     const Zombie& z = addZombieAt(1, 0, -500);
-    Effect head(static_cast<uint8_t>(EffectKind::FootballHeadDrop), &z);
+    Effect head(EffectKind::FootballHeadDrop, &z);
     // A two-sequence puppet shows the switch whatever the head's own art.
     head.puppet =
         SpriteNode::create(std::vector<NodeMotion>(2), 0, SheetId::Zombies, 0, 0, 0, nullptr);
@@ -300,7 +299,7 @@ TEST_F(EffectTest, StompWaveCrushesActivePlantsColumnByColumn) {
     EXPECT_EQ(game.board[t][1][5], 0);
     EXPECT_EQ(game.effects[t][wave].column, 5);
     ASSERT_EQ(game.effects[t].size(), 2u);
-    EXPECT_EQ(game.effects[t][1].kind, static_cast<uint8_t>(EffectKind::DirtBurst));
+    EXPECT_EQ(game.effects[t][1].kind, EffectKind::DirtBurst);
     EXPECT_EQ(game.effects[t][1].x, 586.0f + 25.0f); // made from the plant where it stood
     if (game.nextSound != voice) {
         EXPECT_EQ(game.audio->sounds[voice].getBuffer(),
@@ -322,7 +321,7 @@ TEST_F(EffectTest, StompWaveCrushesActivePlantsColumnByColumn) {
 
 TEST_F(EffectTest, DepthByTeamParityRowAndIndex) {
     const Zombie& z = addZombieAt(1, 3, -500);
-    Effect e(static_cast<uint8_t>(EffectKind::ArmDrop), &z);
+    Effect e(EffectKind::ArmDrop, &z);
     EXPECT_EQ(e.depth(4), 20020.0f);
     e.team = 2;
     e.row = 0;
@@ -337,8 +336,8 @@ TEST_F(EffectTest, DepthByTeamParityRowAndIndex) {
 
 TEST_F(EffectTest, DrawOrderLowerFirstThenFartherFromCentre) {
     const Zombie& z = addZombieAt(1, 3, -500);
-    Effect a(static_cast<uint8_t>(EffectKind::ArmDrop), &z);
-    Effect b(static_cast<uint8_t>(EffectKind::ArmDrop), &z);
+    Effect a(EffectKind::ArmDrop, &z);
+    Effect b(EffectKind::ArmDrop, &z);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         float ay, ax, by, bx;

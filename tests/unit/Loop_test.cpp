@@ -49,7 +49,7 @@ TEST_F(Loop, PanKeepsItsDirectionAcrossGames) {
 
 TEST_F(Loop, ZoomFromTheRightLimitFadesTheIntroMusic) {
     keepRunning(0);
-    Plant p(0, 1);
+    Plant p(PlantType::Peashooter, 1);
     p.place(0, 2, 3);
     game.plants[0].push_back(std::move(p));
     game.state = GameState::ZoomIn;
@@ -122,7 +122,7 @@ TEST_F(Loop, StartRightAfterTheFirstTitleStep) {
 TEST_F(Loop, TitleSortsEverySixHundredTicks) {
     // Two plants on the title screen in the wrong order for drawing.
     for (uint16_t row : {1, 5}) {
-        Plant p(0, row);
+        Plant p(PlantType::Peashooter, row);
         p.place(0, row, 3);
         game.plants[0].push_back(std::move(p));
     }

@@ -516,8 +516,7 @@ TEST_F(MatchTick, EffectPassRemovesFinishedAndUpdatesTheRestOnce) {
     keepRunning();
     addNumberedPlant(2, 1, 3, 2);
     for (int i = 0; i < 5; ++i) {
-        game.effects[2].emplace_back(static_cast<uint8_t>(EffectKind::PortalSwirl),
-                                     &game.plants[2][0]);
+        game.effects[2].emplace_back(EffectKind::PortalSwirl, &game.plants[2][0]);
         game.effects[2].back().column = static_cast<uint16_t>(i); // a tag
     }
     game.effects[2][1].finished = 1;
@@ -537,13 +536,13 @@ TEST_F(MatchTick, EffectsAppendedDuringThePassAreUpdatedInIt) {
     z.state = ZombieState::Walking;
     z.column = 2;
     z.x = 300;
-    game.effects[2].emplace_back(static_cast<uint8_t>(EffectKind::Pea), &p);
+    game.effects[2].emplace_back(EffectKind::Pea, &p);
     game.effects[2].shrink_to_fit(); // the splat's append must reallocate
     game.effects[2][0].x = 286;
     game.matchTick(); // pea at 291, zombie within 15
     ASSERT_EQ(game.effects[2].size(), 2u);
     EXPECT_EQ(game.effects[2][0].finished, 1);
-    EXPECT_EQ(game.effects[2][1].kind, static_cast<uint8_t>(EffectKind::PeaSplat));
+    EXPECT_EQ(game.effects[2][1].kind, EffectKind::PeaSplat);
     EXPECT_EQ(game.effects[2][1].ticks, 1);
     EXPECT_EQ(game.plants[2][0].hit, 1);
     game.matchTick(); // the finished pea goes
@@ -555,7 +554,7 @@ TEST_F(MatchTick, ListsAreSortedOnTheFirstTickAndEverySixtieth) {
     addWaitingZombie(0, 5000); // keeps the match running
     Zombie& z = game.zombies[0][0];
     const auto addWave = [&](float y) {
-        game.effects[0].emplace_back(static_cast<uint8_t>(EffectKind::StompWave), &z);
+        game.effects[0].emplace_back(EffectKind::StompWave, &z);
         game.effects[0].back().column = 11; // lives 240 updates
         game.effects[0].back().y = y;
     };

@@ -27,14 +27,15 @@ void dumpMatch(const Game& g) {
                     team.released, team.wavesDone, team.pc, team.programEnded);
         for (const Zombie& z : g.zombies[t])
             std::printf(" z %u type %u state %u health %d lane %u column %u at %a %a\n", z.id,
-                        z.type, static_cast<unsigned>(z.state), z.health, z.lane, z.column,
-                        static_cast<double>(z.x), static_cast<double>(z.y));
+                        static_cast<unsigned>(z.type), static_cast<unsigned>(z.state), z.health,
+                        z.lane, z.column, static_cast<double>(z.x), static_cast<double>(z.y));
         for (const Plant& p : g.plants[t])
-            std::printf(" p %u type %u state %u health %d cell %u %u cooldown %u\n", p.id, p.type,
-                        static_cast<unsigned>(p.state), p.health, p.row, p.column, p.cooldown);
+            std::printf(" p %u type %u state %u health %d cell %u %u cooldown %u\n", p.id,
+                        static_cast<unsigned>(p.type), static_cast<unsigned>(p.state), p.health,
+                        p.row, p.column, p.cooldown);
         for (const Effect& e : g.effects[t])
-            std::printf(" e %u at %a %a ticks %u\n", e.kind, static_cast<double>(e.x),
-                        static_cast<double>(e.y), e.ticks);
+            std::printf(" e %u at %a %a ticks %u\n", static_cast<unsigned>(e.kind),
+                        static_cast<double>(e.x), static_cast<double>(e.y), e.ticks);
     }
 }
 

@@ -50,7 +50,7 @@ void collect(const SpriteNode& node, bool isRoot, std::set<uint16_t>& out) {
 std::set<uint16_t> plantSprites() {
     std::set<uint16_t> sprites = effectAndStageSprites();
     for (int type = 0; type <= 8; ++type) {
-        Puppet root = buildPlantPuppet(static_cast<uint8_t>(type), 0);
+        Puppet root = buildPlantPuppet(static_cast<PlantType>(type), 0);
         collect(*root, true, sprites);
     }
     return sprites;

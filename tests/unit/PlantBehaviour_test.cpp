@@ -180,13 +180,13 @@ TEST_F(PlantBehaviour, NutsChangeLookAtTheirThresholdsAndShedChunks) {
 
         for (int i = 0; i < c.firstBites; ++i) nut.bitten();
         EXPECT_EQ(effects.size(), static_cast<size_t>(c.firstBites));
-        EXPECT_EQ(effects.back().kind, static_cast<uint8_t>(EffectKind::NutCrumbs));
+        EXPECT_EQ(effects.back().kind, EffectKind::NutCrumbs);
         EXPECT_EQ(body->sprite, c.intact); // thresholds wait for the update
         nut.update();
         EXPECT_EQ(body->sprite, c.cracked);
         ASSERT_EQ(effects.size(), static_cast<size_t>(c.firstBites + 2));
-        EXPECT_EQ(effects[c.firstBites].kind, static_cast<uint8_t>(EffectKind::NutChunks));
-        EXPECT_EQ(effects[c.firstBites + 1].kind, static_cast<uint8_t>(EffectKind::NutChunks));
+        EXPECT_EQ(effects[c.firstBites].kind, EffectKind::NutChunks);
+        EXPECT_EQ(effects[c.firstBites + 1].kind, EffectKind::NutChunks);
         EXPECT_EQ(nut.damageThresholds.size(), 1u);
 
         for (int i = 0; i < c.secondBites; ++i) nut.bitten();
@@ -290,7 +290,7 @@ TEST_F(PlantBehaviour, MovingAPlantLeavesAMarkerAndEndsWithADirtBurst) {
 }
 
 TEST_F(PlantBehaviour, PlantingANeverPlacedPlantMakesNoMarker) {
-    Plant p(static_cast<uint8_t>(PlantType::Chomper), 4);
+    Plant p(PlantType::Chomper, 4);
     game.plants[1].push_back(std::move(p));
     Plant& fresh = game.plants[1].back();
     const uint16_t voice = game.nextSound;

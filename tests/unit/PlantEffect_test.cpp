@@ -23,7 +23,7 @@ unsigned seedFor(int mod, int want) {
 // Builds a plant-made effect with the given reduced random value r.
 Effect withR(EffectKind kind, const Plant& plant, int mod, int r) {
     std::srand(seedFor(mod, r));
-    return Effect(static_cast<uint8_t>(kind), &plant);
+    return Effect(kind, &plant);
 }
 
 struct Start {
@@ -52,7 +52,7 @@ void expectStarts(const Effect& e, const std::vector<Start>& expected) {
 
 TEST_F(PlantEffect, ProjectilesLeaveTwentyFiveInFrontOfThePlant) {
     const Plant& right = addPlant(PlantType::Peashooter, 3, 2, 4); // (513, -293)
-    const Effect pea(static_cast<uint8_t>(EffectKind::Pea), &right);
+    const Effect pea(EffectKind::Pea, &right);
     EXPECT_EQ(pea.x, 538.0f);
     EXPECT_EQ(pea.y, -293.0f);
     EXPECT_EQ(pea.facing, 1.0f);
@@ -64,11 +64,11 @@ TEST_F(PlantEffect, ProjectilesLeaveTwentyFiveInFrontOfThePlant) {
     EXPECT_EQ(ball->motions.size(), 1u);
     EXPECT_EQ(ball->motions[0], NodeMotion{});
 
-    const Effect snow(static_cast<uint8_t>(EffectKind::SnowPea), &right);
+    const Effect snow(EffectKind::SnowPea, &right);
     EXPECT_EQ(snow.puppet->child(0)->sprite, 213);
 
     const Plant& left = addPlant(PlantType::SnowPea, 1, 2, 4); // (-513, -293)
-    const Effect mirrored(static_cast<uint8_t>(EffectKind::SnowPea), &left);
+    const Effect mirrored(EffectKind::SnowPea, &left);
     EXPECT_EQ(mirrored.x, -538.0f);
     EXPECT_EQ(mirrored.facing, -1.0f);
 }
@@ -80,17 +80,17 @@ TEST_F(PlantEffect, OnlyCrumbsChunksAndDirtDrawOneRandomNumber) {
     const int second = std::rand();
     for (int kind : {0, 1, 2, 3, 4, 5, 6, 10, 11, 28, 200}) {
         std::srand(42);
-        const Effect e(static_cast<uint8_t>(kind), &nut);
+        const Effect e(static_cast<EffectKind>(kind), &nut);
         EXPECT_EQ(std::rand(), first) << "kind " << kind;
     }
     for (int kind : {7, 8, 9}) {
         std::srand(42);
-        const Effect e(static_cast<uint8_t>(kind), &nut);
+        const Effect e(static_cast<EffectKind>(kind), &nut);
         EXPECT_EQ(std::rand(), second) << "kind " << kind;
     }
     // A kind without a puppet of its own is a bare root that draws nothing.
     for (int kind : {2, 3, 4, 5, 11, 200}) {
-        const Effect e(static_cast<uint8_t>(kind), &nut);
+        const Effect e(static_cast<EffectKind>(kind), &nut);
         EXPECT_EQ(e.puppet->childCount, 0) << "kind " << kind;
         EXPECT_EQ(e.usesPlantSheet, 1);
     }
@@ -187,7 +187,7 @@ TEST_F(PlantEffect, DebrisStartsFromTheSourcePlantsFirstNode) {
 
 TEST_F(PlantEffect, PlantingMarkerHangsBelowTheOldCellAndSwings) {
     const Plant& p = addPlant(PlantType::Repeater, 2, 2, 2); // (344, 253)
-    Effect marker(static_cast<uint8_t>(EffectKind::PlantingMarker), &p);
+    Effect marker(EffectKind::PlantingMarker, &p);
     EXPECT_EQ(marker.x, 369.0f);
     EXPECT_EQ(marker.y, 228.0f);
     const SpriteNode* sign = marker.puppet->child(0);
@@ -204,7 +204,7 @@ TEST_F(PlantEffect, PlantingMarkerHangsBelowTheOldCellAndSwings) {
 
 TEST_F(PlantEffect, PortalSwirlGrowsAboutItsCentreAndShrinks) {
     const Plant& portal = addPlant(PlantType::Portal, 3, 1, 3);
-    Effect swirl(static_cast<uint8_t>(EffectKind::PortalSwirl), &portal);
+    Effect swirl(EffectKind::PortalSwirl, &portal);
     const SpriteNode* s = swirl.puppet->child(0);
     EXPECT_EQ(s->sprite, 247);
     EXPECT_EQ(s->scaleX, 0.0f);

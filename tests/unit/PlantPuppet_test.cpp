@@ -16,6 +16,11 @@ namespace {
 
 using Path = std::vector<uint8_t>;
 
+// The puppet of a type number; numbers beyond the types get the fallback tree.
+Puppet puppetOf(int type, uint32_t phase) {
+    return buildPlantPuppet(static_cast<PlantType>(type), phase);
+}
+
 SpriteNode* nodeAt(SpriteNode& root, const Path& path) {
     SpriteNode* n = &root;
     for (uint8_t slot : path) {
@@ -101,7 +106,7 @@ TEST(PlantPuppet, EveryTreeHasItsShapeAndSlotOrder) {
         {255, "205(205(205))"},
     };
     for (const ShapeCase& c : cases) {
-        const Puppet p = buildPlantPuppet(c.type, 0);
+        const Puppet p = puppetOf(c.type, 0);
         EXPECT_EQ(shape(*p), c.shape) << "type " << int(c.type);
     }
 }
@@ -109,7 +114,7 @@ TEST(PlantPuppet, EveryTreeHasItsShapeAndSlotOrder) {
 TEST(PlantPuppet, TreesFollowTheCommonRules) {
     for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
         SCOPED_TRACE(testing::Message() << "type " << type);
-        const Puppet p = buildPlantPuppet(static_cast<uint8_t>(type), 12345);
+        const Puppet p = puppetOf(type, 12345);
         // The root draws nothing and stands still.
         EXPECT_EQ(p->sheet, SheetId::Background);
         EXPECT_EQ(p->sprite, 0);
@@ -205,7 +210,7 @@ TEST(PlantPuppet, SpanCountsOfEveryMovingChannel) {
         {8, {0, 0, 0}, {{"rot", 45}}},
     };
     for (int type = 0; type <= 8; ++type) {
-        const Puppet p = buildPlantPuppet(static_cast<uint8_t>(type), 0);
+        const Puppet p = puppetOf(type, 0);
         // Every node of the tree: those listed move as listed, all others keep s0 still.
         for (auto& [path, n] : allNodes(*p)) {
             std::map<std::string, long> expected;
@@ -218,7 +223,7 @@ TEST(PlantPuppet, SpanCountsOfEveryMovingChannel) {
 }
 
 TEST(PlantPuppet, PhaseZeroStartsEveryChannelAtItsStart) {
-    const Puppet p = buildPlantPuppet(0, 0);
+    const Puppet p = puppetOf(0, 0);
     EXPECT_EQ(p->child(0)->rotation, -18.0f);
     EXPECT_EQ(p->child(0)->scaleY, 0.65f);
     EXPECT_EQ(nodeAt(*p, {0, 0, 0})->rotation, 18.0f);
@@ -227,7 +232,7 @@ TEST(PlantPuppet, PhaseZeroStartsEveryChannelAtItsStart) {
 }
 
 TEST(PlantPuppet, PhaseHundredPeashooterAndChomper) {
-    const Puppet pea = buildPlantPuppet(0, 100);
+    const Puppet pea = puppetOf(0, 100);
     EXPECT_FLOAT_EQ(pea->child(0)->rotation, -18.0f);
     EXPECT_FLOAT_EQ(pea->child(0)->scaleY, 0.43f);
     EXPECT_FLOAT_EQ(nodeAt(*pea, {0, 0})->y, 4.592f);
@@ -239,7 +244,7 @@ TEST(PlantPuppet, PhaseHundredPeashooterAndChomper) {
     EXPECT_EQ(nodeAt(*pea, {2, 1})->x, 39.0f);
     EXPECT_EQ(nodeAt(*pea, {3})->y, -50.0f);
 
-    const Puppet chomper = buildPlantPuppet(4, 100);
+    const Puppet chomper = puppetOf(4, 100);
     EXPECT_FLOAT_EQ(nodeAt(*chomper, {0, 0})->rotation, -5.0f);
     EXPECT_FLOAT_EQ(nodeAt(*chomper, {0, 0, 0})->rotation, -5.0f);
     EXPECT_FLOAT_EQ(nodeAt(*chomper, {0, 0, 0, 4})->rotation, 26.75f);
@@ -249,7 +254,7 @@ TEST(PlantPuppet, PhaseHundredPeashooterAndChomper) {
 }
 
 TEST(PlantPuppet, NodesThatBehaviourReachesByPath) {
-    const Puppet chomper = buildPlantPuppet(4, 0);
+    const Puppet chomper = puppetOf(4, 0);
     SpriteNode* catch1 = chomper->at(kChomperCatch1);
     SpriteNode* catch2 = chomper->at(kChomperCatch2);
     ASSERT_TRUE(catch1 && catch2);
@@ -269,18 +274,18 @@ TEST(PlantPuppet, NodesThatBehaviourReachesByPath) {
     for (const Source& s :
          {Source{0, 0, -22}, Source{3, 0, -22}, Source{4, 5, -20}, Source{5, -22, -35},
           Source{6, -22, -35}, Source{7, -30, -47}, Source{9, 0, 0}}) {
-        const Puppet p = buildPlantPuppet(s.type, 987654);
+        const Puppet p = puppetOf(s.type, 987654);
         EXPECT_EQ(p->at(kPlantFirstNode)->combinedX(), s.x) << "type " << int(s.type);
         EXPECT_EQ(p->at(kPlantFirstNode)->combinedY(), s.y) << "type " << int(s.type);
     }
-    EXPECT_EQ(buildPlantPuppet(5, 0)->at(kNutBody)->sprite, 200);
-    EXPECT_EQ(buildPlantPuppet(6, 0)->at(kNutBody)->sprite, 195);
+    EXPECT_EQ(puppetOf(5, 0)->at(kNutBody)->sprite, 200);
+    EXPECT_EQ(puppetOf(6, 0)->at(kNutBody)->sprite, 195);
 }
 
 TEST(PlantPuppet, AShotRestartsTheHeadAndLeavesTheBodySwaying) {
     for (uint8_t type : {0, 1, 2, 3}) {
         SCOPED_TRACE(testing::Message() << "type " << int(type));
-        const Puppet p = buildPlantPuppet(type, 31);
+        const Puppet p = puppetOf(type, 31);
         for (int i = 0; i < 7; ++i) p->animate();
         SpriteNode* stem = p->child(0);
         SpriteNode* head = nodeAt(*p, {0, 0, 0});
@@ -306,13 +311,13 @@ TEST(PlantPuppet, AShotRestartsTheHeadAndLeavesTheBodySwaying) {
         EXPECT_FLOAT_EQ(stem->scaleY, 0.65f);
     }
     // The Gatling overlay rocks in place; the Repeater overlay slides back at scale 1.
-    const Puppet gatling = buildPlantPuppet(2, 0);
+    const Puppet gatling = puppetOf(2, 0);
     SpriteNode* overlay = nodeAt(*gatling, {0, 0, 0, 6});
     gatling->setSequence(PlantSequence::Action);
     EXPECT_EQ(overlay->rotation, -9.0f);
     EXPECT_EQ(overlay->xSpeed, 0.0f);
     EXPECT_EQ(overlay->pivot, PivotMode::BottomCenter);
-    const Puppet repeater = buildPlantPuppet(1, 0);
+    const Puppet repeater = puppetOf(1, 0);
     SpriteNode* rOverlay = nodeAt(*repeater, {0, 0, 0, 5});
     repeater->setSequence(PlantSequence::Action);
     EXPECT_EQ(rOverlay->scaleX, 1.0f);
@@ -321,7 +326,7 @@ TEST(PlantPuppet, AShotRestartsTheHeadAndLeavesTheBodySwaying) {
 }
 
 TEST(PlantPuppet, ChomperLungeAndChew) {
-    const Puppet p = buildPlantPuppet(4, 77);
+    const Puppet p = puppetOf(4, 77);
     SpriteNode* stem = nodeAt(*p, {0, 0});
     SpriteNode* neck = nodeAt(*p, {0, 0, 0});
     SpriteNode* head = nodeAt(*p, {0, 0, 0, 4});
@@ -360,15 +365,15 @@ TEST(PlantPuppet, ChomperLungeAndChew) {
 }
 
 TEST(PlantPuppet, NutsPortalAndBarsKeepTheirSwing) {
-    const Puppet nut = buildPlantPuppet(5, 0);
+    const Puppet nut = puppetOf(5, 0);
     SpriteNode* body = nut->at(kNutBody);
     EXPECT_EQ(body->pivot, PivotMode::BottomCenter);
-    const Puppet portal = buildPlantPuppet(7, 0);
+    const Puppet portal = puppetOf(7, 0);
     for (uint8_t i = 0; i < 3; ++i) {
         EXPECT_EQ(portal->child(i)->z, 3u);
         EXPECT_FLOAT_EQ(portal->child(i)->scaleY, 0.9f);
     }
-    const Puppet bars = buildPlantPuppet(200, 0);
+    const Puppet bars = puppetOf(200, 0);
     EXPECT_EQ(bars->child(0)->pivot, PivotMode::BottomLeft);
     EXPECT_EQ(nodeAt(*bars, {0, 0})->x, 108.0f);
     EXPECT_EQ(nodeAt(*bars, {0, 0, 0})->x, 54.0f);

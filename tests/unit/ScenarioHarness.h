@@ -108,7 +108,7 @@ class Match {
     int effects(int team, EffectKind kind) const {
         int n = 0;
         for (const Effect& e : game->effects[team])
-            if (e.kind == static_cast<uint8_t>(kind)) ++n;
+            if (e.kind == kind) ++n;
         return n;
     }
 

@@ -44,7 +44,7 @@ std::map<int, std::string> fireEveryTick(int from, int to, const std::string& pl
 int scenarioCount(const Game& g, int team, EffectKind kind, bool fresh) {
     int n = 0;
     for (const Effect& e : g.effects[team])
-        if (e.kind == static_cast<uint8_t>(kind) && (!fresh || e.ticks == 1)) ++n;
+        if (e.kind == kind && (!fresh || e.ticks == 1)) ++n;
     return n;
 }
 
@@ -450,7 +450,7 @@ TEST(Scenario, PortalsRefillADoneWaveAndTheEndCheckEndsTheMatch) {
     EXPECT_EQ(fromTeam1->id, 2);
     EXPECT_EQ(fromTeam1->health, 10);
     for (const Zombie* z : {fromTeam0, fromTeam1}) {
-        EXPECT_EQ(z->type, 0);
+        EXPECT_EQ(z->type, ZombieType::Regular);
         EXPECT_EQ(z->state, ZombieState::Waiting);
         EXPECT_EQ(z->team, 2);
         EXPECT_EQ(z->lane, 2);
@@ -808,7 +808,8 @@ std::string outcome(const Game& g) {
                 " released " + std::to_string(g.teams[t].released) + " done " +
                 std::to_string(g.teams[t].wavesDone) + "\n";
         for (const Zombie& z : g.zombies[t])
-            text += " z " + std::to_string(z.id) + " " + std::to_string(z.type) + " " +
+            text += " z " + std::to_string(z.id) + " " +
+                    std::to_string(static_cast<unsigned>(z.type)) + " " +
                     std::to_string(static_cast<unsigned>(z.state)) + " " +
                     std::to_string(z.health) + " " + std::to_string(z.x) + "\n";
         for (const Plant& p : g.plants[t])

@@ -32,18 +32,17 @@ TEST(StatTables, PlantRows) {
     ASSERT_EQ(std::size(rows), static_cast<std::size_t>(kPlantTypes));
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "plant type " << static_cast<int>(r.type));
-        const int t = static_cast<int>(r.type);
-        EXPECT_EQ(kPlantCost[t], r.cost);
-        EXPECT_EQ(kPlantReload[t], r.reload);
-        EXPECT_EQ(kPlantHealth[t], r.health);
+        EXPECT_EQ(kPlantCost[r.type], r.cost);
+        EXPECT_EQ(kPlantReload[r.type], r.reload);
+        EXPECT_EQ(kPlantHealth[r.type], r.health);
         // The thresholds row ends at its first 0.
         std::vector<uint16_t> row;
-        for (int16_t v : kPlantDamageThresholds[t])
+        for (int16_t v : kPlantDamageThresholds[r.type])
             if (v != 0) row.push_back(static_cast<uint16_t>(v));
         EXPECT_EQ(row, r.thresholds);
-        EXPECT_EQ(kPlantDamageThresholds[t][2], 0);
+        EXPECT_EQ(kPlantDamageThresholds[r.type][2], 0);
 
-        const Plant p(static_cast<uint8_t>(r.type), 1);
+        const Plant p(r.type, 1);
         EXPECT_EQ(p.health, r.health);
         EXPECT_EQ(p.damageThresholds, r.thresholds);
     }
@@ -71,11 +70,10 @@ TEST(StatTables, ZombieRows) {
     ASSERT_EQ(std::size(rows), static_cast<std::size_t>(kZombieTypes));
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "zombie type " << static_cast<int>(r.type));
-        const int t = static_cast<int>(r.type);
-        EXPECT_EQ(kZombieHealth[t], r.health);
-        EXPECT_EQ(kZombieSpeed[t], r.speed);
+        EXPECT_EQ(kZombieHealth[r.type], r.health);
+        EXPECT_EQ(kZombieSpeed[r.type], r.speed);
         std::vector<uint16_t> row;
-        for (uint16_t v : kZombieDamageThresholds[t])
+        for (uint16_t v : kZombieDamageThresholds[r.type])
             if (v != 0) row.push_back(v);
         EXPECT_EQ(row, r.thresholds);
 

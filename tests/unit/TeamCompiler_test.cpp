@@ -219,12 +219,12 @@ TEST(TeamCompiler, CompilesTheSmallExample) {
     const Game& g = *c.game;
     EXPECT_EQ(g.teams[0].spent, 275);
     ASSERT_EQ(g.plants[0].size(), 2u);
-    EXPECT_EQ(c.plant(0).type, static_cast<uint8_t>(PlantType::Peashooter));
+    EXPECT_EQ(c.plant(0).type, PlantType::Peashooter);
     EXPECT_EQ(c.plant(0).id, 1);
     EXPECT_EQ(c.plant(0).state, PlantState::Placed);
     EXPECT_EQ(c.plant(0).row, 2);
     EXPECT_EQ(c.plant(0).column, 1);
-    EXPECT_EQ(c.plant(1).type, static_cast<uint8_t>(PlantType::SnowPea));
+    EXPECT_EQ(c.plant(1).type, PlantType::SnowPea);
     EXPECT_EQ(c.plant(1).state, PlantState::Selected);
     EXPECT_EQ(c.plant(1).row, kRowUnplaced);
     int marked = 0;
@@ -349,7 +349,7 @@ TEST(TeamCompiler, PortalVariantsPickThePartnerBoard) {
     const int expected[kTeams][4] = {{2, 2, 1, 3}, {3, 3, 0, 2}, {0, 0, 3, 1}, {1, 1, 2, 0}};
     for (int t = 0; t < kTeams; ++t)
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(game->plants[t][i].type, static_cast<uint8_t>(PlantType::Portal));
+            EXPECT_EQ(game->plants[t][i].type, PlantType::Portal);
             EXPECT_EQ(game->plants[t][i].partnerTeam, expected[t][i])
                 << "team " << t << " p" << i + 1;
         }

@@ -59,7 +59,7 @@ struct TestScene {
     Zombie& addWaitingZombie(int team, float delay, uint16_t lane = 2,
                              ZombieType type = ZombieType::Regular) {
         std::vector<Zombie>& list = game.zombies[team];
-        Zombie z(static_cast<uint8_t>(type), static_cast<uint16_t>(list.size()));
+        Zombie z(type, static_cast<uint16_t>(list.size()));
         z.place(static_cast<int16_t>(lane), delay, static_cast<uint8_t>(team));
         z.activate();
         list.push_back(std::move(z));
@@ -89,7 +89,7 @@ struct TestScene {
     // leaves it Selected.
     Plant& addNumberedPlant(int team, uint16_t id, uint16_t row = 0, uint16_t column = 0,
                             PlantType type = PlantType::Peashooter) {
-        Plant p(static_cast<uint8_t>(type), id);
+        Plant p(type, id);
         if (row != 0) {
             p.place(static_cast<uint8_t>(team), row, column);
             game.board[team][row - 1][column - 1] = 1;
@@ -102,7 +102,7 @@ struct TestScene {
     // Kinds of the effects of a team's list, in order.
     std::vector<EffectKind> effectKinds(int team) const {
         std::vector<EffectKind> kinds;
-        for (const Effect& e : game.effects[team]) kinds.push_back(static_cast<EffectKind>(e.kind));
+        for (const Effect& e : game.effects[team]) kinds.push_back(e.kind);
         return kinds;
     }
 
@@ -114,5 +114,5 @@ struct TestScene {
 
 // An effect a zombie makes, built the way its strike makes it.
 inline Effect strike(EffectKind kind, const Zombie& z) {
-    return Effect(static_cast<uint8_t>(kind), &z);
+    return Effect(kind, &z);
 }

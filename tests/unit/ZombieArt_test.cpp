@@ -54,10 +54,10 @@ void collect(const SpriteNode& node, bool isRoot, std::set<uint16_t>& out) {
 std::set<uint16_t> zombieSprites() {
     std::set<uint16_t> sprites;
     for (ZombieSprite s : kSwappedIn) sprites.insert(spriteIndex(s));
-    for (uint8_t type = 0; type < 10; ++type) {
+    for (int type = 0; type < kZombieTypes; ++type) {
         for (unsigned seed : {1u, 2u, 3u}) { // the Regular's jaw varies with a random draw
             std::srand(seed);
-            Puppet root = buildZombiePuppet(type, 0);
+            Puppet root = buildZombiePuppet(static_cast<ZombieType>(type), 0);
             collect(*root, true, sprites);
         }
     }

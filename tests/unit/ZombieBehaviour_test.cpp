@@ -75,8 +75,7 @@ TEST(ZombieBehaviour, DamageStagesDropPartsAtTheTypesThresholds) {
             z.update();
             ++updates;
             for (std::size_t i = before; i < scene.game.effects[kRight].size(); ++i)
-                drops.push_back(
-                    {static_cast<EffectKind>(scene.game.effects[kRight][i].kind), z.health});
+                drops.push_back({scene.game.effects[kRight][i].kind, z.health});
         }
         EXPECT_EQ(drops, c.drops);
         EXPECT_EQ(z.state, ZombieState::Gone);
@@ -589,7 +588,7 @@ TEST(ZombieBehaviour, PortalTransferRenumbersBothTeams) {
     ASSERT_EQ(g.zombies[2].size(), 4u);
     const Zombie& arrival = g.zombies[2].back();
     EXPECT_EQ(arrival.id, 1);
-    EXPECT_EQ(arrival.type, static_cast<uint8_t>(ZombieType::Conehead));
+    EXPECT_EQ(arrival.type, ZombieType::Conehead);
     EXPECT_EQ(arrival.state, ZombieState::Waiting);
     EXPECT_EQ(arrival.team, 2);
     EXPECT_EQ(arrival.lane, 2);
@@ -642,9 +641,9 @@ TEST(ZombieBehaviour, TwoTransfersIntoOneTeamInOneTick) {
     EXPECT_EQ(g.zombies[2][0].id, 0);
     EXPECT_EQ(g.zombies[2][1].id, 3);
     // The second arrival is the partner's next release; the first comes after it.
-    EXPECT_EQ(g.zombies[2][2].type, static_cast<uint8_t>(ZombieType::Football));
+    EXPECT_EQ(g.zombies[2][2].type, ZombieType::Football);
     EXPECT_EQ(g.zombies[2][2].id, 2);
-    EXPECT_EQ(g.zombies[2][3].type, static_cast<uint8_t>(ZombieType::Yeti));
+    EXPECT_EQ(g.zombies[2][3].type, ZombieType::Yeti);
     EXPECT_EQ(g.zombies[2][3].id, 1);
     EXPECT_EQ(g.zombies[2][3].lane, 3);
 }

@@ -122,7 +122,8 @@ TEST(ZombieCompiler, BuildsTheSameWaveOnEveryBoard) {
     EXPECT_EQ(w.game->budget, 2000);
     EXPECT_EQ(w.game->level, 2);
     EXPECT_EQ(w.game->timeLeft, 180000.0f);
-    const uint8_t types[] = {0, 0, 0, 2};
+    const ZombieType types[] = {ZombieType::Regular, ZombieType::Regular, ZombieType::Regular,
+                                ZombieType::Conehead};
     const uint16_t lanes[] = {2, 1, 3, 2};
     const float delays[] = {0, 3000, 3000, -1};
     for (int t = 0; t < kTeams; ++t) {
@@ -152,10 +153,10 @@ TEST(ZombieCompiler, LineKinds) {
     EXPECT_EQ(w.game->timeLeft, 60000.0f);
     // select zombie 0 takes no ID; the third zombie is dropped, never placed.
     ASSERT_EQ(w.team(0).size(), 2u);
-    EXPECT_EQ(w.team(0)[0].type, static_cast<uint8_t>(ZombieType::Yeti));
+    EXPECT_EQ(w.team(0)[0].type, ZombieType::Yeti);
     EXPECT_EQ(w.team(0)[0].lane, 4);
     EXPECT_EQ(w.team(0)[0].delay, 500.0f);
-    EXPECT_EQ(w.team(0)[1].type, static_cast<uint8_t>(ZombieType::Regular));
+    EXPECT_EQ(w.team(0)[1].type, ZombieType::Regular);
     EXPECT_EQ(w.team(0)[1].id, 1);
     EXPECT_EQ(w.team(0)[1].delay, -1.0f);
 }
@@ -169,7 +170,7 @@ TEST(ZombieCompiler, EveryZombieWordNamesItsRow) {
     ASSERT_TRUE(w.game);
     ASSERT_EQ(w.team(3).size(), static_cast<size_t>(kZombieTypes * kZombieNameColumns));
     for (int i = 0; i < kZombieTypes * kZombieNameColumns; ++i)
-        EXPECT_EQ(w.team(3)[i].type, i / kZombieNameColumns) << i;
+        EXPECT_EQ(static_cast<int>(w.team(3)[i].type), i / kZombieNameColumns) << i;
 }
 
 // Zombies are built team by team for each selected zombie, then placed team by team; each

@@ -177,7 +177,7 @@ TEST(ZombieEffect, KindsWithoutPictureGetABareRoot) {
     Zombie& z = scene.addZombie(ZombieType::Yeti, 2);
     z.chilled = 1;
     for (uint8_t kind : {28, 4, 5, 24, 200, 0, 10}) {
-        const Effect e(kind, &z);
+        const Effect e(static_cast<EffectKind>(kind), &z);
         EXPECT_EQ(e.puppet->childCount, 0) << int(kind);
         EXPECT_EQ(e.usesPlantSheet, 0);
         EXPECT_EQ(e.tinted, 1);

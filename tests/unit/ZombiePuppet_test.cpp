@@ -17,10 +17,6 @@
 
 namespace {
 
-uint8_t t(ZombieType type) {
-    return static_cast<uint8_t>(type);
-}
-
 int countNodes(const SpriteNode& node) {
     int n = 1;
     for (uint8_t i = 0; i < node.childCount; ++i) n += countNodes(*node.children[i]);
@@ -72,7 +68,7 @@ TEST(ZombiePuppet, EveryTreeIsCompleteAndEndsWithTheShadow) {
         SCOPED_TRACE(int(c.type));
         std::srand(seedWithSecondDraw(false));
         std::rand();
-        Puppet root = buildZombiePuppet(t(c.type), 0);
+        Puppet root = buildZombiePuppet(c.type, 0);
         expectWellFormed(*root, "root");
         EXPECT_EQ(countNodes(*root), c.nodes);
         EXPECT_EQ(root->parent, nullptr);
@@ -133,7 +129,7 @@ TEST(ZombiePuppet, BehaviourReachesTheRightNodesByPath) {
     };
     for (const Case& c : cases) {
         std::srand(1);
-        Puppet root = buildZombiePuppet(t(c.type), 0);
+        Puppet root = buildZombiePuppet(c.type, 0);
         const SpriteNode* node = root->find(c.path);
         ASSERT_NE(node, nullptr) << int(c.type);
         EXPECT_EQ(node->sprite, c.sprite) << "type " << int(c.type);
@@ -225,7 +221,7 @@ TEST(ZombiePuppet, SpanCountsOfEveryMovingChannel) {
     for (const auto& c : cases) {
         std::srand(seedWithSecondDraw(false));
         std::rand();
-        Puppet root = buildZombiePuppet(t(c.type), 0);
+        Puppet root = buildZombiePuppet(c.type, 0);
         SpanList spans;
         collectSpans(*root, "", spans);
         EXPECT_EQ(spans, c.spans) << "type " << int(c.type);
@@ -234,7 +230,7 @@ TEST(ZombiePuppet, SpanCountsOfEveryMovingChannel) {
 
 TEST(ZombiePuppet, PhaseZeroStartsEveryChannelAtItsStart) {
     std::srand(1);
-    Puppet root = buildZombiePuppet(t(ZombieType::Regular), 0);
+    Puppet root = buildZombiePuppet(ZombieType::Regular, 0);
     EXPECT_FLOAT_EQ(nodeAt(root, {0})->rotation, 1);           // nearthigh
     EXPECT_FLOAT_EQ(nodeAt(root, {0, 0})->rotation, 5);        // body
     EXPECT_FLOAT_EQ(nodeAt(root, {0, 0, 0})->rotation, 12);    // pendant
@@ -277,7 +273,7 @@ TEST(ZombiePuppet, PhaseAdvancesEachChannelByItsOwnSpanCount) {
     };
     for (const Case& c : cases) {
         std::srand(1);
-        Puppet root = buildZombiePuppet(t(c.type), 100);
+        Puppet root = buildZombiePuppet(c.type, 100);
         const SpriteNode* node = root.get();
         for (uint8_t slot : c.path) node = node->children[slot].get();
         EXPECT_NEAR(c.channel == 'r' ? node->rotation : node->y, c.expected, 1e-4)
@@ -289,9 +285,9 @@ TEST(ZombiePuppet, PhaseAdvancesEachChannelByItsOwnSpanCount) {
 // over 99: at phase 99 the Regular is back at its start.
 TEST(ZombiePuppet, SteadyBodiesHaveTheirOwnSpanCount) {
     std::srand(1);
-    Puppet regular = buildZombiePuppet(t(ZombieType::Regular), 99);
-    Puppet flag = buildZombiePuppet(t(ZombieType::Flag), 99);
-    Puppet door = buildZombiePuppet(t(ZombieType::Screendoor), 99);
+    Puppet regular = buildZombiePuppet(ZombieType::Regular, 99);
+    Puppet flag = buildZombiePuppet(ZombieType::Flag, 99);
+    Puppet door = buildZombiePuppet(ZombieType::Screendoor, 99);
     EXPECT_FLOAT_EQ(nodeAt(regular, {0, 0})->rotation, 5);
     EXPECT_NEAR(nodeAt(flag, {0, 0})->rotation, 2 - 0.04 * 99, 1e-4);
     EXPECT_NEAR(nodeAt(door, {0, 0})->rotation, 2 - 0.04 * 99, 1e-4);
@@ -308,7 +304,7 @@ TEST(ZombiePuppet, RegularDrawsTheJawpieceAfterThePhase) {
         const int third = std::rand();
 
         std::srand(seed);
-        Zombie regular(t(ZombieType::Regular), 0);
+        Zombie regular(ZombieType::Regular, 0);
         const SpriteNode* jaw = regular.puppet->at(kCommonJaw);
         EXPECT_EQ(jaw->childCount, odd ? 1 : 0);
         if (odd) {
@@ -318,7 +314,7 @@ TEST(ZombiePuppet, RegularDrawsTheJawpieceAfterThePhase) {
         // Every node got the first value as its phase: compare with a tree built directly.
         std::srand(seed);
         std::rand();
-        Puppet same = buildZombiePuppet(t(ZombieType::Regular), static_cast<uint32_t>(phase));
+        Puppet same = buildZombiePuppet(ZombieType::Regular, static_cast<uint32_t>(phase));
         EXPECT_EQ(regular.puppet->at({0, 0, 3})->rotation, same->at({0, 0, 3})->rotation);
     }
     // The Dancing zombie never has a jawpiece and takes one value.
@@ -327,7 +323,7 @@ TEST(ZombiePuppet, RegularDrawsTheJawpieceAfterThePhase) {
     std::rand();
     const int second = std::rand();
     std::srand(seed);
-    Zombie dancer(t(ZombieType::Dancing), 0);
+    Zombie dancer(ZombieType::Dancing, 0);
     EXPECT_EQ(dancer.puppet->at(kCommonJaw)->childCount, 0);
     EXPECT_EQ(std::rand(), second);
 }
@@ -335,7 +331,7 @@ TEST(ZombiePuppet, RegularDrawsTheJawpieceAfterThePhase) {
 TEST(ZombiePuppet, ScreendoorDoorKeepsItsAngleToTheBody) {
     for (uint32_t phase : {0u, 7u, 55u, 1234567u}) {
         std::srand(1);
-        Puppet root = buildZombiePuppet(t(ZombieType::Screendoor), phase);
+        Puppet root = buildZombiePuppet(ZombieType::Screendoor, phase);
         SpriteNode* arm = root->at(kCommonNearUpperArm);
         const SpriteNode* door = root->at(kScreenDoor);
         for (int tick = 0; tick < 250; ++tick) {
@@ -347,7 +343,7 @@ TEST(ZombiePuppet, ScreendoorDoorKeepsItsAngleToTheBody) {
 
 TEST(ZombiePuppet, SequencesSwitchOnlyTheNodesThatHaveThem) {
     std::srand(1);
-    Puppet root = buildZombiePuppet(t(ZombieType::Regular), 0);
+    Puppet root = buildZombiePuppet(ZombieType::Regular, 0);
     root->setSequence(ZombieSequence::Walk);
     for (int i = 0; i < 9; ++i) root->animate();
     const float headBefore = root->at(kCommonHead)->rotation;
@@ -362,7 +358,7 @@ TEST(ZombiePuppet, SequencesSwitchOnlyTheNodesThatHaveThem) {
     EXPECT_FLOAT_EQ(root->at(kCommonNearForearm)->rotation, -80);
 
     // The vault turns the Polevault's nearer thigh and holds both upper arms.
-    Puppet pole = buildZombiePuppet(t(ZombieType::Polevault), 0);
+    Puppet pole = buildZombiePuppet(ZombieType::Polevault, 0);
     pole->setSequence(ZombieSequence::Jump);
     EXPECT_FLOAT_EQ(pole->at({0})->rotation, 9); // nearthigh
     EXPECT_FLOAT_EQ(pole->at({0})->rotationSpeed, -3.3f);
@@ -371,7 +367,7 @@ TEST(ZombiePuppet, SequencesSwitchOnlyTheNodesThatHaveThem) {
     EXPECT_EQ(pole->at(kPolevaultNearUpperArm)->pivot, PivotMode::TopCenter);
 
     // The Newspaper has no house record: sequence 3 leaves it walking.
-    Puppet paper = buildZombiePuppet(t(ZombieType::Newspaper), 0);
+    Puppet paper = buildZombiePuppet(ZombieType::Newspaper, 0);
     paper->setSequence(ZombieSequence::Walk);
     for (int i = 0; i < 5; ++i) paper->animate();
     const float thigh = paper->at({0, 0, 0})->rotation;
@@ -382,7 +378,7 @@ TEST(ZombiePuppet, SequencesSwitchOnlyTheNodesThatHaveThem) {
 
 TEST(ZombiePuppet, RebuiltScreendoorArmsAreTheCommonBodyArms) {
     std::srand(1);
-    Puppet plain = buildZombiePuppet(t(ZombieType::Dancing), 0);
+    Puppet plain = buildZombiePuppet(ZombieType::Dancing, 0);
     const auto near = screendoorNearArmRows();
     const auto far = screendoorFarArmRows();
     ASSERT_EQ(near.size(), 3u);

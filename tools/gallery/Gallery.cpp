@@ -156,7 +156,7 @@ class Gallery {
     }
     Plant& addPlant(int type) {
         auto& list = theGame->plants[kTeam];
-        list.emplace_back(static_cast<uint8_t>(type), static_cast<uint16_t>(list.size()));
+        list.emplace_back(static_cast<PlantType>(type), static_cast<uint16_t>(list.size()));
         Plant& p = list.back();
         p.place(kTeam, 1, 1);
         p.x = p.y = p.stageX = p.stageY = 0;
@@ -165,7 +165,7 @@ class Gallery {
     }
     Zombie& addZombie(int type) {
         auto& list = theGame->zombies[kTeam];
-        list.emplace_back(static_cast<uint8_t>(type), static_cast<uint16_t>(list.size()));
+        list.emplace_back(static_cast<ZombieType>(type), static_cast<uint16_t>(list.size()));
         Zombie& z = list.back();
         z.place(0, 0, kTeam);
         z.x = z.y = z.stageX = z.stageY = 0;
@@ -314,7 +314,7 @@ void Gallery::plantPicture(int type) {
     }
     if (isNut(type)) {
         // Bites stop the sway; the body shows the next damaged look at each threshold.
-        const size_t stages = Plant(static_cast<uint8_t>(type), 0).damageThresholds.size();
+        const size_t stages = Plant(static_cast<PlantType>(type), 0).damageThresholds.size();
         for (size_t k = 0; k <= stages; ++k) {
             clearBoard();
             Plant& p = addPlant(type);
@@ -393,7 +393,7 @@ void Gallery::zombiePicture(int type) {
         pic.rows.push_back(
             frames(pic.name, "walk after the jump (s1)", kFrameStep, animate(z), figure(z)));
     }
-    const size_t stages = Zombie(static_cast<uint8_t>(type), 0).damageThresholds.size();
+    const size_t stages = Zombie(static_cast<ZombieType>(type), 0).damageThresholds.size();
     for (size_t k = 1; k <= stages; ++k) {
         clearBoard();
         Zombie& z = addWalkingZombie(type);
@@ -426,14 +426,16 @@ void Gallery::effectRows(std::map<int, Row>& rows, const std::string& source,
     std::vector<Effect> made = std::move(theGame->effects[kTeam]);
     theGame->effects[kTeam].clear();
     std::vector<int> kinds;
-    for (const Effect& e : made)
-        if (!rows.count(e.kind) && std::find(kinds.begin(), kinds.end(), e.kind) == kinds.end())
-            kinds.push_back(e.kind);
+    for (const Effect& e : made) {
+        const int kind = static_cast<int>(e.kind);
+        if (!rows.count(kind) && std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+            kinds.push_back(kind);
+    }
     for (int kind : kinds) {
         std::vector<Effect>& list = theGame->effects[kTeam];
         list.clear();
         for (Effect& e : made)
-            if (e.kind == kind && e.puppet) list.push_back(std::move(e));
+            if (static_cast<int>(e.kind) == kind && e.puppet) list.push_back(std::move(e));
         const std::string name = kEffectNames.count(kind) ? kEffectNames.at(kind) : "?";
         Row row;
         const std::string picture = "effects";
@@ -482,7 +484,7 @@ void Gallery::effects() {
         const auto hide = [&p] { p.state = PlantState::Selected; };
         const auto show = [&p] { p.state = PlantState::Active; };
         auto& list = theGame->effects[kTeam];
-        const auto make = [&](EffectKind k) { list.emplace_back(static_cast<uint8_t>(k), &p); };
+        const auto make = [&](EffectKind k) { list.emplace_back(k, &p); };
         switch (static_cast<PlantType>(type)) {
         case PlantType::Peashooter:
             make(EffectKind::Pea);
@@ -521,7 +523,7 @@ void Gallery::effects() {
         const auto show = [&z, &saved] { z.state = saved; };
         if (type == 0) {
             for (EffectKind k : {EffectKind::PeaSplat, EffectKind::SnowPeaSplat}) {
-                theGame->effects[kTeam].emplace_back(static_cast<uint8_t>(k), &z);
+                theGame->effects[kTeam].emplace_back(k, &z);
                 effectRows(rows, name + ", struck", hide, show);
             }
         }
