@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <mutex>
 
 namespace synth {
@@ -237,67 +238,64 @@ void limit(Buffer& x, const LimiterSettings& s) {
     const size_t channels = std::max(1u, s.channels);
     const size_t frames = x.size() / channels;
     if (frames == 0) return;
-    // Gain each frame needs on its own.
-    std::vector<double> need(frames, 1.0);
-    for (size_t f = 0; f < frames; ++f) {
+    // The gain frame i needs on its own. In a loop frame i is followed by frame 0 again; a
+    // one-shot is followed by silence.
+    auto need = [&](size_t i) {
+        if (i >= frames) {
+            if (!s.cyclic) return 1.0;
+            i %= frames;
+        }
         double peak = 0.0;
         for (size_t c = 0; c < channels; ++c)
-            peak = std::max(peak, static_cast<double>(std::fabs(x[f * channels + c])));
-        if (peak > s.ceiling) need[f] = s.ceiling / peak;
-    }
-    const size_t ahead = std::max<size_t>(1, samplesFor(s.lookahead));
-    // In a loop frame i is followed by frame 0 again; a one-shot is followed by silence.
-    auto at = [&](const std::vector<double>& v, size_t i) {
-        if (i < frames) return v[i];
-        return s.cyclic ? v[i % frames] : 1.0;
+            peak = std::max(peak, static_cast<double>(std::fabs(x[i * channels + c])));
+        return peak > s.ceiling ? s.ceiling / peak : 1.0;
     };
+    const size_t ahead = std::max<size_t>(1, samplesFor(s.lookahead));
+    // One value per frame, reused by the steps: a music loop has millions of frames.
+    std::vector<double> gainOf(frames);
     // 1. The smallest need over the look-ahead window (a sliding minimum).
-    std::vector<double> low(frames);
     {
-        std::vector<size_t> window; // frames of increasing need, as a deque
-        size_t head = 0;
+        std::deque<std::pair<size_t, double>> window; // frames of increasing need
         const size_t last = frames + ahead;
         size_t next = 0;
         for (size_t f = 0; f < frames; ++f) {
             while (next <= std::min(f + ahead, last)) {
-                const double v = at(need, next);
-                while (window.size() > head && at(need, window.back()) >= v) window.pop_back();
-                window.push_back(next++);
+                const double v = need(next);
+                while (!window.empty() && window.back().second >= v) window.pop_back();
+                window.emplace_back(next++, v);
             }
-            while (window[head] < f) ++head;
-            low[f] = at(need, window[head]);
+            while (window.front().first < f) window.pop_front();
+            gainOf[f] = window.front().second;
         }
     }
     // 2. Release: the gain climbs back towards 1 no faster than the release allows. A loop
     // runs this twice so that its start knows how its end left the gain.
     const double rise = 1.0 - std::exp(-1.0 / (std::max(1e-4, s.release) * kSampleRate));
-    std::vector<double> held(frames);
     double g = 1.0;
-    for (int pass = s.cyclic ? 0 : 1; pass < 2; ++pass)
-        for (size_t f = 0; f < frames; ++f) {
-            g = std::min(low[f], g + (1.0 - g) * rise);
-            held[f] = g;
-        }
+    if (s.cyclic)
+        for (size_t f = 0; f < frames; ++f) g = std::min(gainOf[f], g + (1.0 - g) * rise);
+    for (size_t f = 0; f < frames; ++f) {
+        g = std::min(gainOf[f], g + (1.0 - g) * rise);
+        gainOf[f] = g;
+    }
     // 3. Attack: averaging over the look-ahead window turns the steps into ramps and never
     // rises above any need inside the window, so no frame is left too loud.
-    std::vector<double> gain(frames);
     double sum = 0.0;
     const size_t span = ahead + 1;
     auto heldAt = [&](long i) {
-        if (i >= 0) return held[static_cast<size_t>(i)];
-        return s.cyclic ? held[static_cast<size_t>(i + static_cast<long>(frames))] : held[0];
+        if (i >= 0) return gainOf[static_cast<size_t>(i)];
+        return s.cyclic ? gainOf[static_cast<size_t>(i + static_cast<long>(frames))] : gainOf[0];
     };
     for (long i = -static_cast<long>(ahead); i < 0; ++i) sum += heldAt(i);
     for (size_t f = 0; f < frames; ++f) {
-        sum += held[f];
-        gain[f] = sum / span;
+        sum += gainOf[f];
+        const double gain = sum / span;
         sum -= heldAt(static_cast<long>(f) - static_cast<long>(ahead));
-    }
-    for (size_t f = 0; f < frames; ++f)
         for (size_t c = 0; c < channels; ++c) {
             float& v = x[f * channels + c];
-            v = static_cast<float>(std::clamp(v * gain[f], -s.ceiling, s.ceiling));
+            v = static_cast<float>(std::clamp(v * gain, -s.ceiling, s.ceiling));
         }
+    }
 }
 
 bool writeOgg(const std::filesystem::path& path, const Buffer& interleaved, unsigned channels) {
