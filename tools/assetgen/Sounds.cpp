@@ -146,12 +146,12 @@ struct Burst {
 };
 
 // Short band-passed noise burst, e.g. the release of a k or a click.
-Buffer burst(const Burst& spec) {
-    Rng rng(spec.seed);
+Buffer burst(const Burst& params) {
+    Rng rng(params.seed);
     Svf f;
-    f.set(spec.hz, spec.q);
-    return render(spec.seconds, [&](double t) {
-        return f.bandpass(rng.bipolar()) * percEnv(t, 0.0005, spec.tau);
+    f.set(params.hz, params.q);
+    return render(params.seconds, [&](double t) {
+        return f.bandpass(rng.bipolar()) * percEnv(t, 0.0005, params.tau);
     });
 }
 
@@ -167,16 +167,16 @@ struct Crackle {
     uint64_t seed = 1;
 };
 
-Buffer crackle(const Crackle& spec) {
-    Rng rng(spec.seed);
+Buffer crackle(const Crackle& params) {
+    Rng rng(params.seed);
     Svf f;
-    f.set(spec.hz, spec.q);
+    f.set(params.hz, params.q);
     double click = 0.0;
-    return render(spec.seconds, [&](double t) {
-        if (rng.uniform() < spec.density * std::exp(-t / spec.tau))
+    return render(params.seconds, [&](double t) {
+        if (rng.uniform() < params.density * std::exp(-t / params.tau))
             click = rng.range(0.4, 1.0) * (rng.uniform() < 0.5 ? -1.0 : 1.0);
         click *= 0.6;
-        return f.bandpass(click + 0.05 * rng.bipolar() * std::exp(-t / spec.tau));
+        return f.bandpass(click + 0.05 * rng.bipolar() * std::exp(-t / params.tau));
     });
 }
 
@@ -373,23 +373,23 @@ struct MetalSpec {
 };
 
 // Metal: a few inharmonic partials with their own decays, plus a click.
-Buffer metalHit(const MetalSpec& spec) {
-    Rng rng(spec.seed);
-    const std::vector<double>& ratios = spec.ratios;
+Buffer metalHit(const MetalSpec& params) {
+    Rng rng(params.seed);
+    const std::vector<double>& ratios = params.ratios;
     std::vector<Osc> partials(ratios.size());
     std::vector<double> amps, taus, detunes;
     for (size_t k = 0; k < ratios.size(); ++k) {
         amps.push_back(rng.range(0.4, 1.0) / (1.0 + 0.3 * k));
-        taus.push_back(spec.decay * rng.range(0.5, 1.0) / (1.0 + 0.35 * k));
+        taus.push_back(params.decay * rng.range(0.5, 1.0) / (1.0 + 0.35 * k));
         detunes.push_back(rng.range(-0.004, 0.004));
     }
     Svf clickFilter;
     clickFilter.set(5000.0, 0.7);
     Osc beat;
-    Buffer b = render(spec.decay * 1.6, [&](double t) {
+    Buffer b = render(params.decay * 1.6, [&](double t) {
         double v = 0.0;
         for (size_t k = 0; k < ratios.size(); ++k)
-            v += amps[k] * partials[k].sine(spec.base * ratios[k] * (1.0 + detunes[k])) *
+            v += amps[k] * partials[k].sine(params.base * ratios[k] * (1.0 + detunes[k])) *
                  percEnv(t, 0.0005, taus[k]);
         v *= 1.0 + 0.15 * beat.sine(7.0);
         const double click = clickFilter.highpass(rng.bipolar()) * percEnv(t, 0.0002, 0.003);
@@ -406,9 +406,9 @@ struct PlasticSpec {
 };
 
 // Hollow plastic knock: a few quickly damped modes and a dull click.
-Buffer plasticHit(const PlasticSpec& spec) {
-    Rng rng(spec.seed);
-    const std::vector<double>& modes = spec.modes;
+Buffer plasticHit(const PlasticSpec& params) {
+    Rng rng(params.seed);
+    const std::vector<double>& modes = params.modes;
     std::vector<double> amps, phases;
     for (size_t k = 0; k < modes.size(); ++k) {
         amps.push_back(rng.range(0.6, 1.0) / (1.0 + 0.6 * k));
@@ -421,13 +421,13 @@ Buffer plasticHit(const PlasticSpec& spec) {
         double v = 0.0;
         for (size_t k = 0; k < modes.size(); ++k)
             v += amps[k] * std::sin(kTwoPi * modes[k] * t + phases[k]) *
-                 percEnv(t, 0.0005, spec.tau / (1.0 + 0.6 * k));
+                 percEnv(t, 0.0005, params.tau / (1.0 + 0.6 * k));
         return v;
     };
     Buffer b = render(0.25, [&](double t) {
         const double click = dull.lowpass(t < 0.003 ? rng.bipolar() : 0.0);
         double v = knock(t) + 1.5 * click;
-        if (spec.secondHit > 0.0) v += 0.45 * knock(t - spec.secondHit);
+        if (params.secondHit > 0.0) v += 0.45 * knock(t - params.secondHit);
         return v;
     });
     return finish(b);
@@ -441,19 +441,19 @@ struct SplatSpec {
 };
 
 // Wet splat: a falling low-pass on noise, a thwack and a few droplets.
-Buffer splat(const SplatSpec& spec) {
-    Rng rng(spec.seed);
+Buffer splat(const SplatSpec& params) {
+    Rng rng(params.seed);
     Svf body;
     Osc thwack;
-    Buffer b = render(spec.seconds, [&](double t) {
-        body.set(300.0 + spec.brightness * std::exp(-t / 0.05), 1.4);
+    Buffer b = render(params.seconds, [&](double t) {
+        body.set(300.0 + params.brightness * std::exp(-t / 0.05), 1.4);
         const double n = body.lowpass(rng.bipolar()) * percEnv(t, 0.001, 0.07);
         const double low =
             thwack.sine(130.0 * (1.0 + std::exp(-t / 0.01))) * percEnv(t, 0.001, 0.03);
         return n + 0.6 * low;
     });
-    for (int d = 0; d < spec.droplets; ++d) {
-        const double start = rng.range(0.02, spec.seconds * 0.6);
+    for (int d = 0; d < params.droplets; ++d) {
+        const double start = rng.range(0.02, params.seconds * 0.6);
         const double hz = rng.range(900.0, 2200.0);
         const double gain = rng.range(0.15, 0.35);
         Osc drop;
@@ -478,34 +478,34 @@ struct BiteSpec {
 // Bite: a teeth click, a crunch of breaking grains over a wet squelch, the knock of the jaws
 // meeting and a little thud under it. The crunch and the squelch sit in the middle and top
 // of the spectrum, so a bite still reads on small speakers that give no bass.
-Buffer chomp(const BiteSpec& spec) {
-    Rng rng(spec.seed);
+Buffer chomp(const BiteSpec& params) {
+    Rng rng(params.seed);
     Buffer b;
-    for (int k = 0; k < spec.bites; ++k) {
+    for (int k = 0; k < params.bites; ++k) {
         Svf wet, soften, teethTone;
-        wet.set(spec.crunchHz * 0.35, 1.6);
-        soften.set(spec.softenHz, 0.7);
+        wet.set(params.crunchHz * 0.35, 1.6);
+        soften.set(params.softenHz, 0.7);
         teethTone.set(4500.0, 0.8);
         Osc jaw, thud;
-        const Buffer grains = crackle({.seconds = spec.crunchSeconds + 0.08,
-                                       .hz = spec.crunchHz,
+        const Buffer grains = crackle({.seconds = params.crunchSeconds + 0.08,
+                                       .hz = params.crunchHz,
                                        .q = 0.8,
                                        .density = 0.3,
-                                       .tau = spec.crunchSeconds,
-                                       .seed = spec.seed * 7 + k});
-        const Buffer bite = render(spec.crunchSeconds + 0.15, [&](double t) {
+                                       .tau = params.crunchSeconds,
+                                       .seed = params.seed * 7 + k});
+        const Buffer bite = render(params.crunchSeconds + 0.15, [&](double t) {
             const double teeth = teethTone.highpass(t < 0.002 ? rng.bipolar() : 0.0);
             const double squelch = wet.bandpass(rng.bipolar()) *
-                                   adsr(t, 0.004, spec.crunchSeconds * 0.5, 0.0, 0.0, 10.0);
+                                   adsr(t, 0.004, params.crunchSeconds * 0.5, 0.0, 0.0, 10.0);
             const size_t i = static_cast<size_t>(t * kSampleRate);
             const double crunch = i < grains.size() ? grains[i] : 0.0;
-            const double knock = jaw.sine(spec.knockHz * (1.0 + 0.4 * std::exp(-t / 0.008))) *
+            const double knock = jaw.sine(params.knockHz * (1.0 + 0.4 * std::exp(-t / 0.008))) *
                                  percEnv(t, 0.001, 0.025);
-            const double low = thud.sine(spec.knockHz * 0.5) * percEnv(t, 0.002, 0.03);
+            const double low = thud.sine(params.knockHz * 0.5) * percEnv(t, 0.002, 0.03);
             return soften.lowpass(teeth * 0.9 + crunch * 2.2 + squelch * 0.7 + knock * 0.45 +
-                                  low * spec.thud);
+                                  low * params.thud);
         });
-        mixInto(b, bite, samplesFor(k * (spec.crunchSeconds * 0.8 + 0.02)), k == 0 ? 1.0 : 0.7);
+        mixInto(b, bite, samplesFor(k * (params.crunchSeconds * 0.8 + 0.02)), k == 0 ? 1.0 : 0.7);
     }
     return finish(b);
 }
@@ -519,23 +519,23 @@ struct PlantingSpec {
 
 // Planting: a soft pat of the soil (a mid-low body, not a bass drum), gritty soil grains,
 // the rustle of the leaves and a few falling crumbs.
-Buffer planting(const PlantingSpec& spec) {
-    Rng rng(spec.seed);
+Buffer planting(const PlantingSpec& params) {
+    Rng rng(params.seed);
     Buffer b;
-    for (int k = 0; k < spec.pats; ++k) {
-        ColoredNoise noise(spec.seed + k);
+    for (int k = 0; k < params.pats; ++k) {
+        ColoredNoise noise(params.seed + k);
         Svf dirt, rustle;
         dirt.set(900.0, 0.9);
         rustle.set(4200.0, 0.7);
         Osc body;
-        const double pitch = spec.hz * (k == 0 ? 1.0 : 0.85);
-        const Buffer grit = crackle({.seconds = spec.seconds,
+        const double pitch = params.hz * (k == 0 ? 1.0 : 0.85);
+        const Buffer grit = crackle({.seconds = params.seconds,
                                      .hz = 2800.0,
                                      .q = 0.7,
                                      .density = 0.05,
                                      .tau = 0.06,
-                                     .seed = spec.seed * 5 + k});
-        const Buffer one = render(spec.seconds, [&](double t) {
+                                     .seed = params.seed * 5 + k});
+        const Buffer one = render(params.seconds, [&](double t) {
             const double pat =
                 body.sine(pitch * (1.0 + 0.5 * std::exp(-t / 0.015))) * percEnv(t, 0.002, 0.04);
             const double earth = dirt.bandpass(noise.pink()) * percEnv(t, 0.003, 0.07);
@@ -548,13 +548,13 @@ Buffer planting(const PlantingSpec& spec) {
         mixInto(b, one, samplesFor(k * 0.16), k == 0 ? 1.0 : 0.7);
     }
     for (int g = 0; g < 7; ++g) {
-        const double start = rng.range(0.03, spec.seconds * 0.8);
+        const double start = rng.range(0.03, params.seconds * 0.8);
         mixInto(b,
                 burst({.seconds = 0.02,
                        .hz = rng.range(1500.0, 3500.0),
                        .q = 1.0,
                        .tau = 0.003,
-                       .seed = spec.seed * 13 + g}),
+                       .seed = params.seed * 13 + g}),
                 samplesFor(start), rng.range(0.1, 0.25));
     }
     return finish(b);
@@ -807,15 +807,15 @@ struct TapSpec {
     int hits = 1;
 };
 
-Buffer tap(const TapSpec& spec) {
+Buffer tap(const TapSpec& params) {
     Buffer b;
-    for (int k = 0; k < spec.hits; ++k) {
+    for (int k = 0; k < params.hits; ++k) {
         Osc a, c;
         Rng rng(36 + k);
         const Buffer one = render(0.08, [&](double t) {
             const double click = t < 0.0015 ? rng.bipolar() * 0.5 : 0.0;
-            return a.sine(spec.hi) * percEnv(t, 0.0004, 0.008) +
-                   0.6 * c.sine(spec.lo) * percEnv(t, 0.0005, 0.015) + click;
+            return a.sine(params.hi) * percEnv(t, 0.0004, 0.008) +
+                   0.6 * c.sine(params.lo) * percEnv(t, 0.0005, 0.015) + click;
         });
         mixInto(b, one, samplesFor(k * 0.07), k == 0 ? 1.0 : 0.6);
     }
@@ -883,17 +883,18 @@ struct ThrowSpec {
     uint64_t seed = 1;
 };
 
-Buffer throwPop(const ThrowSpec& spec) {
-    Rng rng(spec.seed);
+Buffer throwPop(const ThrowSpec& params) {
+    Rng rng(params.seed);
     Osc pop;
     Svf air;
     Buffer b = render(0.28, [&](double t) {
         const double p =
-            pop.sine(spec.popHz * (1.0 + 0.8 * std::exp(-t / 0.008))) * percEnv(t, 0.0008, 0.025);
-        air.set(spec.sweepFrom * std::pow(spec.sweepTo / spec.sweepFrom, std::min(1.0, t / 0.2)),
+            pop.sine(params.popHz * (1.0 + 0.8 * std::exp(-t / 0.008))) * percEnv(t, 0.0008, 0.025);
+        air.set(params.sweepFrom *
+                    std::pow(params.sweepTo / params.sweepFrom, std::min(1.0, t / 0.2)),
                 2.5);
         const double w = air.bandpass(rng.bipolar()) * adsr(t, 0.03, 0.08, 0.0, 0.0, 10.0);
-        return p + spec.whoosh * w;
+        return p + params.whoosh * w;
     });
     return finish(b);
 }
@@ -910,16 +911,16 @@ struct BlastSpec {
 
 // Explosion: a flash, a bright blast of noise, flying debris, a boom and a rumble. The blast
 // and the debris keep most of the energy above the bass, so it is heard on small speakers.
-Buffer explosion(const BlastSpec& spec) {
-    Rng rng(spec.seed);
-    ColoredNoise noise(spec.seed + 1);
+Buffer explosion(const BlastSpec& params) {
+    Rng rng(params.seed);
+    ColoredNoise noise(params.seed + 1);
     Svf body, rumble, pre, debrisBand;
     debrisBand.set(2200.0, 0.8);
     OnePole flashTone;
     flashTone.set(5000.0);
     Osc sub;
-    const double t0 = spec.suck; // the blast starts after an optional inward rush
-    Buffer dry = render(spec.seconds, [&](double t) {
+    const double t0 = params.suck; // the blast starts after an optional inward rush
+    Buffer dry = render(params.seconds, [&](double t) {
         double v = 0.0;
         if (t < t0) {
             pre.set(300.0 + 3000.0 * (t / t0), 1.0);
@@ -932,14 +933,14 @@ Buffer explosion(const BlastSpec& spec) {
             body.set(500.0 + 7000.0 * std::exp(-s / 0.3), 0.8);
             const double blast = body.lowpass(rng.bipolar()) * percEnv(s, 0.002, 0.4);
             rumble.set(180.0, 0.7);
-            const double deep = rumble.lowpass(noise.brown()) * percEnv(s, 0.01, spec.rumbleTau);
-            const double boom = sub.sine(spec.subHz * (1.0 + 1.2 * std::exp(-s / 0.08))) *
-                                percEnv(s, 0.002, spec.rumbleTau * 0.4);
+            const double deep = rumble.lowpass(noise.brown()) * percEnv(s, 0.01, params.rumbleTau);
+            const double boom = sub.sine(params.subHz * (1.0 + 1.2 * std::exp(-s / 0.08))) *
+                                percEnv(s, 0.002, params.rumbleTau * 0.4);
             const double crack =
-                rng.uniform() < spec.crackles * std::exp(-s / 0.5) ? rng.bipolar() : 0.0;
+                rng.uniform() < params.crackles * std::exp(-s / 0.5) ? rng.bipolar() : 0.0;
             const double debris = debrisBand.bandpass(
                 rng.uniform() < 0.03 * std::exp(-s / 0.35) ? rng.bipolar() : 0.0);
-            v += flash + 1.6 * blast + spec.bass * (0.5 * deep + 0.45 * boom) + 0.5 * crack +
+            v += flash + 1.6 * blast + params.bass * (0.5 * deep + 0.45 * boom) + 0.5 * crack +
                  3.0 * debris;
         }
         return std::tanh(1.3 * v);
