@@ -9,6 +9,8 @@
 #include "entities/ZombiePuppet.h"
 
 #include <cstdlib>
+#include <initializer_list>
+#include <string_view>
 
 namespace {
 
@@ -385,20 +387,23 @@ constexpr Tables kDoorless[] = {kBodyRoot, kNearThigh, kLegs,   kSteadyTorso, kP
 constexpr bool reaches(PuppetTables tree, const NodePath& path, std::string_view node) {
     return nodeNameAt(tree, path) == node;
 }
-constexpr bool commonBodyReaches(const NodePath& path, std::string_view node) {
-    for (PuppetTables tree :
-         {PuppetTables(kRegular), PuppetTables(kFlagBearer), PuppetTables(kConehead),
-          PuppetTables(kBuckethead), PuppetTables(kScreendoor)})
+// Whether the path leads to the node of that name in each of the trees.
+constexpr bool allReach(std::initializer_list<PuppetTables> trees, const NodePath& path,
+                        std::string_view node) {
+    for (PuppetTables tree : trees)
         if (!reaches(tree, path, node)) return false;
     return true;
 }
+constexpr bool commonBodyReaches(const NodePath& path, std::string_view node) {
+    return allReach({PuppetTables(kRegular), PuppetTables(kFlagBearer), PuppetTables(kConehead),
+                     PuppetTables(kBuckethead), PuppetTables(kScreendoor)},
+                    path, node);
+}
 // The bare nearer arm of every type that can lose it, the Screendoor's once its door is off.
 constexpr bool bareNearArmReaches(const NodePath& path, std::string_view node) {
-    for (PuppetTables tree :
-         {PuppetTables(kRegular), PuppetTables(kFlagBearer), PuppetTables(kConehead),
-          PuppetTables(kBuckethead), PuppetTables(kDoorless)})
-        if (!reaches(tree, path, node)) return false;
-    return true;
+    return allReach({PuppetTables(kRegular), PuppetTables(kFlagBearer), PuppetTables(kConehead),
+                     PuppetTables(kBuckethead), PuppetTables(kDoorless)},
+                    path, node);
 }
 
 static_assert(commonBodyReaches(kCommonBody, "body"));

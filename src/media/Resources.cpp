@@ -26,23 +26,21 @@ bool playableChannels(unsigned count) {
     return count == 1 || count == 2 || count == 4 || count == 6 || count == 7 || count == 8;
 }
 
-// Opens a looping music stream at full volume. Without an audio device the file is still
-// opened, so that a missing or broken file ends the game as it would with sound.
-void openMusic(sf::Music* music, const char* path) {
-    if (!music) {
-        sf::InputSoundFile file;
-        if (!file.openFromFile(path)) fatalError(ErrorCode::AudioProblem, path);
-        return;
-    }
-    if (!music->openFromFile(path)) fatalError(ErrorCode::AudioProblem, path);
+// Opens a looping music stream at full volume; false when the file does not open. Without an
+// audio device the file is still opened, so that a missing or broken file ends the game as it
+// would with sound.
+bool openMusic(sf::Music* music, const char* path) {
+    if (!music) return sf::InputSoundFile().openFromFile(path);
+    if (!music->openFromFile(path)) return false;
     music->setLoop(true);
     music->setVolume(100);
+    return true;
 }
 
-// Hands the decoded sounds to the audio device's buffers, in SoundId order; the first that
-// fails ends the game. Every file has been decoded whether a device is open or not, so that a
-// missing or broken one ends the game as it would with sound.
-void loadSounds(GameAudio* audio, std::array<DecodedSound, kSoundCount>& sounds) {
+// Hands the decoded sounds to the audio device's buffers, in SoundId order, and returns the
+// path of the first that fails (null when all load). Every file has been decoded whether a
+// device is open or not, so that a missing or broken one ends the game as it would with sound.
+const char* loadSounds(GameAudio* audio, std::array<DecodedSound, kSoundCount>& sounds) {
     for (int i = 0; i < kSoundCount; ++i) {
         DecodedSound& sound = sounds[i];
         showDecodeErrors(sound.errors);
@@ -50,9 +48,21 @@ void loadSounds(GameAudio* audio, std::array<DecodedSound, kSoundCount>& sounds)
                                                      sound.samples.data(), sound.samples.size(),
                                                      sound.channelCount, sound.sampleRate)
                                                : playableChannels(sound.channelCount));
-        if (!loaded) fatalError(ErrorCode::AudioProblem, kSoundFiles[i]);
+        if (!loaded) return kSoundFiles[i];
         sound.samples = {}; // the buffer has its own copy
     }
+    return nullptr;
+}
+
+// Opens the audio device, loads the sounds and opens the two music streams; returns the path
+// of the first file that fails, or null.
+const char* loadAudio(std::unique_ptr<GameAudio>& audio,
+                      std::array<DecodedSound, kSoundCount>& sounds, const char* mainMusicPath) {
+    if (!audio) audio = openGameAudio();
+    if (const char* failed = loadSounds(audio.get(), sounds)) return failed;
+    if (!openMusic(audio ? &audio->introMusic : nullptr, kMusicFiles[0])) return kMusicFiles[0];
+    if (!openMusic(audio ? &audio->mainMusic : nullptr, mainMusicPath)) return mainMusicPath;
+    return nullptr;
 }
 
 // Uploads one sheet into the texture of the given name.
@@ -87,17 +97,13 @@ void Game::loadResources() {
     // The audio device opens and takes the sounds and the music on a thread of its own while
     // the sheets go to OpenGL here; this thread prints nothing meanwhile, so the audio layers'
     // complaints while the device opens are all that standard error holds then. A sound or music
-    // file that fails ends the game from that thread, as it would have before any sheet was
-    // looked at; the sheets are checked once it is done. Nothing else touches the audio objects
-    // until the thread has been joined.
+    // file that fails ends the game once that thread is joined, before any sheet is checked.
+    // Nothing else touches the audio objects until then.
     if (debugLevel > 3) std::printf("Loading sound buffers...");
     std::unique_ptr<GameAudio> loadedAudio = std::move(audio);
-    const char* mainMusicPath = kMusicFiles[mainMusicIndex(level)];
-    std::thread audioLoader([&loadedAudio, &sounds = decoded->sounds, mainMusicPath] {
-        if (!loadedAudio) loadedAudio = openGameAudio();
-        loadSounds(loadedAudio.get(), sounds);
-        openMusic(loadedAudio ? &loadedAudio->introMusic : nullptr, kMusicFiles[0]);
-        openMusic(loadedAudio ? &loadedAudio->mainMusic : nullptr, mainMusicPath);
+    const char* failedAudio = nullptr;
+    std::thread audioLoader([&, mainMusicPath = kMusicFiles[mainMusicIndex(level)]] {
+        failedAudio = loadAudio(loadedAudio, decoded->sounds, mainMusicPath);
     });
 
     // Without a window there is no OpenGL context: the sheets are still decoded and measured,
@@ -109,6 +115,7 @@ void Game::loadResources() {
             uploadSheet(names[j], decoded->sheets[j].image);
     }
     audioLoader.join();
+    if (failedAudio) fatalError(ErrorCode::AudioProblem, failedAudio);
     audio = std::move(loadedAudio);
     if (debugLevel > 3) std::puts("done.");
 
