@@ -4,10 +4,20 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
 const std::string kExamples = QUORVINE_EXAMPLES;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::vector<std::string> teamFiles() {
     std::vector<std::string> names;
@@ -59,6 +69,39 @@ TEST(Examples, EveryTeamFileCompilesOnEveryBoard) {
     std::vector<std::string> args = {"-Z", kExamples + "/default.zom"};
     for (size_t i = 0; i < kTeams; ++i) args.push_back(files[i % files.size()]);
     EXPECT_TRUE(harness::compile(args));
+}
+
+// The samples lie beside the binary, as the default files do, so that a match of them starts
+// from the build directory by their bare names, and the teams are named after them.
+TEST(Examples, SampleTeamsPlayByNameFromTheBuildDirectory) {
+    const std::string build = QUORVINE_BUILD_DIR;
+    for (const char* file : {"default.qtm", "default.zom", "sniper.qtm", "portals.qtm",
+                             "gardener.qtm", "chompers.qtm"}) {
+        SCOPED_TRACE(file);
+        const std::string copy = readFile(build + "/" + file);
+        EXPECT_FALSE(copy.empty());
+        EXPECT_EQ(copy, readFile(kExamples + "/" + file));
+    }
+    const std::vector<std::string> samples = {"sniper.qtm", "portals.qtm", "gardener.qtm",
+                                              "chompers.qtm"};
+    // The real binary compiles all four, then stops where the window would open.
+    std::vector<std::string> args = {"-D", "6"};
+    args.insert(args.end(), samples.begin(), samples.end());
+    const ProcessResult r = runProgram(QUORVINE_BINARY, args, build, {{"DISPLAY", std::nullopt}});
+    EXPECT_EQ(r.status, 2) << r.out << r.err;
+    EXPECT_NE(r.out.find("Compiling team file sniper.qtm\n"
+                         "Compiling team file portals.qtm\n"
+                         "Compiling team file gardener.qtm\n"
+                         "Compiling team file chompers.qtm\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.err, "\nError: initSDL failed: no display (DISPLAY is not set)\n"
+                     "quorvine exited with error code 2\n");
+    const ProcessResult names = harness::startUp(build, samples, [](Game& g) {
+        for (const Team& team : g.teams) std::printf("%s|", team.name.c_str());
+    });
+    EXPECT_EQ(names.status, 0) << names.out << names.err;
+    EXPECT_EQ(names.out, "sniper|portals|gardener|chompers|");
 }
 
 } // namespace
