@@ -2,7 +2,35 @@
 #include "match/ScriptFile.h"
 
 #include <cstdarg>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Directories, FIFOs and sockets hold no script: they are refused like a missing file.
+bool readableKind(mode_t mode) {
+    return !S_ISDIR(mode) && !S_ISFIFO(mode) && !S_ISSOCK(mode);
+}
+
+// Opens the file for reading without ever blocking: a FIFO without a writer would hold a
+// blocking open for ever, so the file is opened non-blocking, refused by its kind, and only
+// then switched back to blocking reads. Returns null when the file cannot be read.
+std::FILE* openScript(const char* name) {
+    // A socket cannot be opened at all (ENXIO): it is refused here like a missing file.
+    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    const int flags = fstat(fd, &info) == 0 ? fcntl(fd, F_GETFL) : -1;
+    if (flags != -1 && readableKind(info.st_mode) &&
+        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != -1) {
+        if (std::FILE* file = fdopen(fd, "r")) return file;
+    }
+    close(fd);
+    return nullptr;
+}
+
+} // namespace
 
 ScriptFile::~ScriptFile() {
     if (file_) std::fclose(file_);
@@ -10,12 +38,7 @@ ScriptFile::~ScriptFile() {
 
 void ScriptFile::open(int32_t debugLevel) {
     if (debugLevel > 1) std::printf(kind_.banner, name_.c_str());
-    file_ = std::fopen(name_.c_str(), "r");
-    struct stat info {};
-    if (file_ && (fstat(fileno(file_), &info) != 0 || S_ISDIR(info.st_mode))) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
+    file_ = openScript(name_.c_str());
     if (!file_) fatalError(kind_.notFound, name_.c_str());
 }
 

@@ -33,7 +33,8 @@ class ScriptFile {
     ~ScriptFile();
 
     // Prints the banner when the debug level is above 1, then opens the file. A file that
-    // cannot be opened, or a directory, ends the process with the kind's not-found code.
+    // cannot be opened, a directory, a FIFO or a socket ends the process at once with the
+    // kind's not-found code; the open never waits for a FIFO's writer.
     void open(int32_t debugLevel);
 
     // Calls compileLine with every line of the file, lower-cased and zero-terminated, with its

@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -31,6 +33,17 @@ struct Scratch {
         return writeFile(dir, name, text);
     }
     std::string path(const std::string& name) const { return dir + "/" + name; }
+    // A FIFO that no process writes to.
+    void fifo(const std::string& name) const { mkfifo(path(name).c_str(), 0644); }
+    // A Unix socket's file: bound, then closed; the file stays.
+    void socket(const std::string& name) const {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path(name).copy(address.sun_path, sizeof address.sun_path - 1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        close(fd);
+    }
 };
 
 inline std::vector<char*> argvOf(std::vector<std::string>& args) {
@@ -49,11 +62,16 @@ inline std::unique_ptr<Game> makeGame(std::vector<std::string> args) {
     return game;
 }
 
+// A child's start-up that blocks is ended by SIGALRM after this many seconds (exit status
+// 128 + 14): the test then fails instead of hanging.
+constexpr unsigned kStartUpDeadline = 60;
+
 // Start-up as main does it up to the configuration dump, in a child process whose working
 // directory is dir; then `after` may print what the test wants to see.
 inline ProcessResult startUp(const std::string& dir, const std::vector<std::string>& args,
                              const std::function<void(Game&)>& after = {}) {
     return runInChild([&] {
+        alarm(kStartUpDeadline);
         setenv("ALSOFT_DRIVERS", "null", 1);
         if (chdir(dir.c_str()) != 0) std::_Exit(126);
         std::unique_ptr<Game> game = makeGame(args);

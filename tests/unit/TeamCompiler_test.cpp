@@ -164,12 +164,15 @@ TEST(TeamCompiler, LaterTeamsReportTheirOwnFile) {
     EXPECT_EQ(r.status, 7);
 }
 
-TEST(TeamCompiler, MissingFileOrDirectoryIsNotFound) {
+// A FIFO without a writer is refused at once, never waited for.
+TEST(TeamCompiler, MissingFileDirectoryFifoOrSocketIsNotFound) {
     harness::Scratch s;
     s.write("w.zom", "budget 1000\n");
     s.write("a.qtm", "");
     mkdir(s.path("teams.qtm").c_str(), 0755);
-    for (const char* name : {"missing.qtm", "teams.qtm"}) {
+    s.fifo("pipe.qtm");
+    s.socket("socket.qtm");
+    for (const char* name : {"missing.qtm", "teams.qtm", "pipe.qtm", "socket.qtm"}) {
         SCOPED_TRACE(name);
         const ProcessResult r =
             compileInChild(s, {"-D", "2", "-Z", "w.zom", "a.qtm", "a.qtm", name, "a.qtm"});
@@ -179,6 +182,18 @@ TEST(TeamCompiler, MissingFileOrDirectoryIsNotFound) {
         EXPECT_EQ(r.err, fatalText(std::string("Error: ") + name + " player file not found\n", 4));
         EXPECT_EQ(r.status, 4);
     }
+}
+
+// A character device is read like a file: /dev/null is an empty team file.
+TEST(TeamCompiler, DevNullIsAnEmptyTeamFile) {
+    harness::Scratch s;
+    s.write("w.zom", "budget 1000\n");
+    auto game = harness::compile(
+        {"-Z", s.path("w.zom"), "/dev/null", "/dev/null", "/dev/null", "/dev/null"});
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->teams[0].name, "/dev/");
+    EXPECT_TRUE(game->teams[0].program.empty());
+    EXPECT_TRUE(game->plants[0].empty());
 }
 
 // Reading /proc/self/mem from offset 0 fails: a read error that is neither a line nor the end.

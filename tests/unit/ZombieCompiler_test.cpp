@@ -73,16 +73,28 @@ TEST(ZombieCompiler, ErrorsPrintLineAndDetailAndExitWith8) {
     }
 }
 
-TEST(ZombieCompiler, MissingFileOrDirectoryIsNotFound) {
+// A FIFO without a writer is refused at once, never waited for.
+TEST(ZombieCompiler, MissingFileDirectoryFifoOrSocketIsNotFound) {
     harness::Scratch s;
     mkdir(s.path("waves").c_str(), 0755);
-    for (const char* name : {"missing.zom", "waves", "."}) {
+    s.fifo("pipe.zom");
+    s.socket("socket.zom");
+    for (const char* name : {"missing.zom", "waves", ".", "pipe.zom", "socket.zom"}) {
         SCOPED_TRACE(name);
         const ProcessResult r = harness::startUp(s.dir, {"-D", "2", "-Z", name, "t.qtm"});
         EXPECT_EQ(r.out, std::string("Compiling zombie file ") + name + "\n");
         EXPECT_EQ(r.err, fatalText(std::string("Error: ") + name + " zombie file not found\n", 5));
         EXPECT_EQ(r.status, 5);
     }
+}
+
+// A character device is read like a file: /dev/null is a zombie file without a budget.
+TEST(ZombieCompiler, DevNullHasNoBudget) {
+    harness::Scratch s;
+    const ProcessResult r = harness::startUp(s.dir, {"-Z", "/dev/null", "t.qtm"});
+    EXPECT_EQ(r.out, "Error compiling /dev/null\n  No budget specification\n");
+    EXPECT_EQ(r.err, fatalText("Error: /dev/null zombie file is invalid\n", 8));
+    EXPECT_EQ(r.status, 8);
 }
 
 TEST(ZombieCompiler, ReadErrorEndsTheCompile) {
