@@ -182,9 +182,10 @@ TEST_F(MatchTick, EmptyWavesEndTheMatchOnTheSecondTick) {
     EXPECT_EQ(game.tickCount, 1u);
 }
 
-// Each condition case: a setup of team 0's board and scores, the condition, and the truth
-// value it must have. The statement is "if <cond>, goto 3" in a program of four statements:
-// the goto sets pc to 3, a false condition lets pc advance to 1.
+// Each condition case: a setup of the team's board and the scores, the condition, and the
+// truth value it must have. The statement is "if <cond>, goto 3" in a program of four
+// statements of the team (team 0 unless the case names another): the goto sets pc to 3, a
+// false condition lets pc advance to 1.
 struct ConditionCase {
     std::string name;
     std::function<void(Scene&)> setup;
@@ -192,6 +193,7 @@ struct ConditionCase {
     int plant; // -1: no plant target
     bool negated;
     bool expected;
+    int team = 0;
 };
 
 TEST(MatchTickInterpreter, Conditions) {
@@ -331,6 +333,37 @@ TEST(MatchTickInterpreter, Conditions) {
              m.game.scores = {-10, -20, 0, 5};
          },
          Condition::Losing, -1, false, false},
+        // The other teams weigh team 0's score like any other.
+        {"team 1 winning behind team 0",
+         [](Scene& m) {
+             m.game.scores = {10, 5, 0, 5};
+         },
+         Condition::Winning, -1, false, false, 1},
+        {"team 2 winning ahead of team 0",
+         [](Scene& m) {
+             m.game.scores = {-5, -10, 0, 0};
+         },
+         Condition::Winning, -1, false, true, 2},
+        {"team 3 winning on a tie with team 0",
+         [](Scene& m) {
+             m.game.scores = {15, -10, 0, 15};
+         },
+         Condition::Winning, -1, false, true, 3},
+        {"team 2 losing above team 0",
+         [](Scene& m) {
+             m.game.scores = {-15, 0, -10, 5};
+         },
+         Condition::Losing, -1, false, false, 2},
+        {"team 3 losing below team 0",
+         [](Scene& m) {
+             m.game.scores = {0, 5, 5, -5};
+         },
+         Condition::Losing, -1, false, true, 3},
+        {"team 1 losing on a tie with team 0",
+         [](Scene& m) {
+             m.game.scores = {-20, -20, 0, 5};
+         },
+         Condition::Losing, -1, false, true, 1},
 
         {"empty row",
          [&](Scene& m) {
@@ -407,17 +440,17 @@ TEST(MatchTickInterpreter, Conditions) {
     for (const ConditionCase& c : cases) {
         Scene m;
         if (c.setup) c.setup(m);
+        Team& team = m.game.teams[c.team];
         // Statement 0 is tested; conditions never look at the command.
-        m.game.teams[0].program = {
-            conditional(c.condition, CommandKind::Goto, 3, c.negated, c.plant),
-            statement(CommandKind::Select), statement(CommandKind::Select),
-            statement(CommandKind::Select)};
+        team.program = {conditional(c.condition, CommandKind::Goto, 3, c.negated, c.plant),
+                        statement(CommandKind::Select), statement(CommandKind::Select),
+                        statement(CommandKind::Select)};
         // Released zombies must not be disturbed: none of them is the next to enter.
-        m.game.teams[0].released = static_cast<uint16_t>(m.game.zombies[0].size());
-        for (Zombie& z : m.game.zombies[0])
-            if (z.state == ZombieState::Waiting) m.game.teams[0].released = 0;
+        team.released = static_cast<uint16_t>(m.game.zombies[c.team].size());
+        for (Zombie& z : m.game.zombies[c.team])
+            if (z.state == ZombieState::Waiting) team.released = 0;
         m.game.matchTick();
-        EXPECT_EQ(m.game.teams[0].pc, c.expected ? 3 : 1) << c.name;
+        EXPECT_EQ(team.pc, c.expected ? 3 : 1) << c.name;
     }
 }
 
