@@ -39,6 +39,8 @@ const ErrorCase kErrorCases[] = {
      "1\n  invalid plant type\n"},
     {"duplicate plant id", "select p1.pea\nuse p1.snow\n",
      "2\n  duplicate plant ID - p1 was already selected\n"},
+    {"duplicate plant id over budget reports the duplicate", "select p1.portal\nuse p1.portal\n",
+     "2\n  duplicate plant ID - p1 was already selected\n", "budget 600\n"},
     {"over budget", "select p1.portal\nselect p2.portal\nselect p3.pea\n",
      "3\n  team is over budget\n  budget limit is 1000\n"},
     // 131 portals cost 65500; one more would wrap a 16-bit sum to 464.
