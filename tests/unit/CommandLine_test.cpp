@@ -93,6 +93,12 @@ const SettingsCase kSettingsCases[] = {
     {"negative debug level",
      {"-D", "-3", "a"},
      "1920 1080 -3 | default.zom | a default.qtm default.qtm default.qtm"},
+    {"smallest debug level",
+     {"-D", "-2147483648", "a"},
+     "1920 1080 -2147483648 | default.zom | a default.qtm default.qtm default.qtm"},
+    {"debug level below 32 bits keeps the setting",
+     {"-D", "4", "-D", "-2147483649", "a"},
+     "1920 1080 4 | default.zom | a default.qtm default.qtm default.qtm"},
 };
 
 std::string settingsOf(const Game& g) {

@@ -30,6 +30,8 @@ const ErrorCase kErrorCases[] = {
      "Error compiling w.zom, line 1\n" + kPlaceMessage + "budget 70000\n'"},
     {"delay past 16 bits", "budget 1\nselect zombie 1\nplace 0, 40000",
      "Error compiling w.zom, line 3\n" + kPlaceMessage + "place 0, 40000'"},
+    {"delay below 16 bits", "budget 1\nselect zombie 1\nplace 0, -32769\n",
+     "Error compiling w.zom, line 3\n" + kPlaceMessage + "place 0, -32769\n'"},
     {"negative budget", "budget -1\n",
      "Error compiling w.zom, line 1\n" + kPlaceMessage + "budget -1\n'"},
     {"negative time", "budget 1\ntime -5\n",
@@ -171,6 +173,15 @@ TEST(ZombieCompiler, LineKinds) {
     EXPECT_EQ(w.team(0)[1].type, ZombieType::Regular);
     EXPECT_EQ(w.team(0)[1].id, 1);
     EXPECT_EQ(w.team(0)[1].delay, -1.0f);
+}
+
+// Delays are signed 16-bit: the smallest and the largest one are read as written.
+TEST(ZombieCompiler, DelaysSpanSixteenBits) {
+    Wave w("budget 1\nselect zombie 2\nplace 0, -32768\nplace 4, 32767\n");
+    ASSERT_TRUE(w.game);
+    ASSERT_EQ(w.team(0).size(), 2u);
+    EXPECT_EQ(w.team(0)[0].delay, -32768.0f);
+    EXPECT_EQ(w.team(0)[1].delay, 32767.0f);
 }
 
 TEST(ZombieCompiler, EveryZombieWordNamesItsRow) {
