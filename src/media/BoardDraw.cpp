@@ -77,13 +77,11 @@ void Game::drawScoreboard() {
     glBindTexture(GL_TEXTURE_2D, textures[static_cast<int>(SheetId::GreenFont)].textureId);
     glBegin(GL_QUADS);
     for (int t = 0; t < kTeams; ++t) {
-        const auto glyphs = layout::scoreGlyphs(scores[t]);
-        for (int k = 0; k < 3; ++k) {
-            if (glyphs[k] == layout::kNoGlyph) continue;
-            getSpriteCoords(SheetId::GreenFont, static_cast<uint16_t>(glyphs[k]), c);
-            const float x = layout::kScoreOriginX[t] + layout::kScoreAdvance * k;
-            const float y = layout::kScoreOriginY[t];
-            quad(c, x, y, x + c.width, y + c.height, kTextZ);
+        const layout::ScoreLayout score = layout::layoutScore(scores[t], t);
+        for (int i = 0; i < score.count; ++i) {
+            const layout::ScoreQuad& q = score.quads[i];
+            getSpriteCoords(SheetId::GreenFont, static_cast<uint16_t>(q.glyph), c);
+            quad(c, q.x, q.y, q.x + c.width, q.y + c.height, kTextZ);
         }
     }
     glEnd();

@@ -37,6 +37,30 @@ inline std::array<int, 3> scoreGlyphs(int score) {
     return glyphs;
 }
 
+// A score glyph's quad starts at (x, y) and is as large as the glyph.
+struct ScoreQuad {
+    int glyph;
+    float x, y;
+};
+
+struct ScoreLayout {
+    int count = 0;
+    std::array<ScoreQuad, 3> quads{};
+};
+
+// The glyph quads of a team's score: slot k starts kScoreAdvance * k right of the team's
+// origin; a blank slot draws nothing.
+inline ScoreLayout layoutScore(int score, int team) {
+    const std::array<int, 3> glyphs = scoreGlyphs(score);
+    ScoreLayout out;
+    for (int k = 0; k < 3; ++k) {
+        if (glyphs[k] == kNoGlyph) continue;
+        out.quads[out.count++] = {glyphs[k], kScoreOriginX[team] + kScoreAdvance * k,
+                                  kScoreOriginY[team]};
+    }
+    return out;
+}
+
 // ---- Match clock (red font).
 
 constexpr float kClockSlotX[4] = {-61, -32, 9, 38};

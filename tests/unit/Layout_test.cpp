@@ -87,6 +87,31 @@ TEST(ScoreLayout, ClampAndThreeSlots) {
         EXPECT_EQ(layout::scoreGlyphs(c.score), c.glyphs) << "score " << c.score;
 }
 
+TEST(ScoreLayout, DigitsAre36ApartFromEachTeamsOrigin) {
+    using Q = std::vector<std::array<float, 3>>; // glyph, x, y
+    struct Case {
+        int score;
+        int team;
+        Q quads;
+    };
+    const Case cases[] = {
+        {-5, 0, {{10, -116, 435}, {5, -80, 435}}},
+        {42, 1, {{4, -116, -479}, {2, -80, -479}}},
+        {999, 2, {{9, 54, 435}, {9, 90, 435}, {9, 126, 435}}},
+        {-5, 3, {{10, 90, -479}, {5, 126, -479}}},
+        {999, 0, {{9, -152, 435}, {9, -116, 435}, {9, -80, 435}}},
+        {42, 3, {{4, 90, -479}, {2, 126, -479}}},
+        {0, 2, {{0, 126, 435}}},
+    };
+    for (const Case& c : cases) {
+        const layout::ScoreLayout l = layout::layoutScore(c.score, c.team);
+        Q quads;
+        for (int i = 0; i < l.count; ++i)
+            quads.push_back({static_cast<float>(l.quads[i].glyph), l.quads[i].x, l.quads[i].y});
+        EXPECT_EQ(quads, c.quads) << "score " << c.score << ", team " << c.team;
+    }
+}
+
 TEST(ClockLayout, DigitsAndTheFourFormats) {
     using layout::kColonGlyph;
     using layout::kPointGlyph;
