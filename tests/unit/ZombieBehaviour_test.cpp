@@ -447,6 +447,42 @@ TEST(ZombieBehaviour, HouseCostsTenAndTheZombieWandersToItsSpot) {
     EXPECT_EQ(scene.game.scores[0], -10);
 }
 
+// The house draws the wander spot's x from the first rand() value (-173 plus the value mod
+// 292) and its y from the second (-333 plus the value mod 620); each case seeds the generator
+// so that its draw lands on one end of its range, on a different board each.
+TEST(ZombieBehaviour, WanderSpotReachesEachEndOfItsRange) {
+    struct Case {
+        const char* name;
+        int team;
+        int draw; // 0: x, 1: y
+        int modulus, remainder;
+        float expected;
+    };
+    const Case cases[] = {
+        {"lowest x", 0, 0, 292, 0, -173},
+        {"highest x", 1, 0, 292, 291, 118},
+        {"lowest y", 2, 1, 620, 0, -333},
+        {"highest y", 3, 1, 620, 619, 286},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unsigned seed = 1;
+        for (;; ++seed) {
+            std::srand(seed);
+            int value = std::rand();
+            if (c.draw == 1) value = std::rand();
+            if (value % c.modulus == c.remainder) break;
+        }
+        TestScene scene;
+        Zombie& z = scene.addZombie(ZombieType::Regular, c.team, 1);
+        z.column = 0;
+        std::srand(seed);
+        z.update();
+        ASSERT_EQ(z.state, ZombieState::Invading);
+        EXPECT_EQ(c.draw == 0 ? z.wanderX : z.wanderY, c.expected);
+    }
+}
+
 TEST(ZombieBehaviour, DeathTakes31UpdatesAndScoresOnce) {
     // A seed whose second draw gives the Regular zombie its jawpiece.
     unsigned seed = 1;
