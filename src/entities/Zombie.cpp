@@ -33,11 +33,23 @@ constexpr float kInvadingDepth = 4000;
 
 } // namespace
 
-Zombie::Zombie(ZombieType zombieType, uint16_t zombieId) {
-    const auto phase = static_cast<uint32_t>(std::rand());
+SelectedZombie SelectedZombie::select(ZombieType type, uint16_t id) {
+    SelectedZombie selected;
+    selected.type = type;
+    selected.id = id;
+    selected.phase = static_cast<uint32_t>(std::rand());
+    selected.uid = ++Zombie::nextUid;
+    selected.jawpiece = drawJawpiece(type);
+    return selected;
+}
+
+Zombie::Zombie(ZombieType zombieType, uint16_t zombieId)
+    : Zombie(SelectedZombie::select(zombieType, zombieId)) {}
+
+Zombie::Zombie(const SelectedZombie& selected) {
     state = ZombieState::Constructed;
-    type = zombieType;
-    id = zombieId;
+    type = selected.type;
+    id = selected.id;
     const ZombieType row = isKnown(type) ? type : ZombieType::Regular;
     health = kZombieHealth[row];
     speed = kZombieSpeed[row];
@@ -45,8 +57,8 @@ Zombie::Zombie(ZombieType zombieType, uint16_t zombieId) {
         if (threshold == 0) break;
         damageThresholds.push_back(threshold);
     }
-    uid = ++nextUid;
-    puppet = buildZombiePuppet(type, phase);
+    uid = selected.uid;
+    puppet = buildZombiePuppet(type, selected.phase, selected.jawpiece);
 }
 
 void Zombie::place(int16_t onLane, float entryDelay, uint8_t onTeam) {

@@ -69,9 +69,29 @@ inline constexpr Tint kNoTint{255, 255, 255};
 // What Zombie::update did to the zombie's place in its list.
 enum class UpdateResult : uint8_t { Stayed, Transferred };
 
+// A zombie as a Select line makes it, before it is built: its type and ID, the identity its
+// record will carry, and what its construction draws from the generator (the phase of its
+// puppet, then, for a Regular zombie only, whether it keeps its jawpiece). The zombie-file
+// compiler keeps the selected zombies in this form and builds each one when a Place line
+// places it, so that the zombies a wave never places cost a few bytes each and build nothing.
+struct SelectedZombie {
+    // Draws what constructing a zombie of this type draws, in the same order, and takes the
+    // next identity.
+    static SelectedZombie select(ZombieType type, uint16_t id);
+
+    ZombieType type = ZombieType::Regular;
+    bool jawpiece = false;
+    uint16_t id = 0;
+    uint32_t phase = 0;
+    uint32_t uid = 0;
+};
+
 class Zombie {
   public:
+    // A zombie of this type, drawing its numbers now (SelectedZombie::select).
     Zombie(ZombieType type, uint16_t id);
+    // The zombie a selection stands for; draws nothing.
+    explicit Zombie(const SelectedZombie& selected);
     Zombie(Zombie&&) noexcept = default;
     Zombie& operator=(Zombie&&) noexcept = default;
 
@@ -123,8 +143,14 @@ class Zombie {
 };
 
 // Builds the puppet of a zombie type with every node at the given phase. The Regular
-// zombie draws one more rand() value while its tree is built.
+// zombie draws one more rand() value while its tree is built (drawJawpiece).
 Puppet buildZombiePuppet(ZombieType type, uint32_t phase);
+// The same with that value drawn before; draws nothing. Only a Regular zombie's puppet reads
+// `jawpiece`.
+Puppet buildZombiePuppet(ZombieType type, uint32_t phase, bool jawpiece);
+// The one extra draw of any zombie: whether a Regular zombie keeps its jawpiece. Other types
+// draw nothing and keep none.
+bool drawJawpiece(ZombieType type);
 // Rows of the Screendoor's bare arms, built at phase 0 onto its body when the door falls:
 // the nearer chain goes into body slot 4, the farther chain into body slot 3.
 std::span<const PuppetRow> screendoorNearArmRows();

@@ -466,7 +466,15 @@ std::span<const PuppetRow> screendoorFarArmRows() {
     return kFarArm;
 }
 
+bool drawJawpiece(ZombieType type) {
+    return type == ZombieType::Regular && std::rand() % 2 != 0;
+}
+
 Puppet buildZombiePuppet(ZombieType type, uint32_t phase) {
+    return buildZombiePuppet(type, phase, drawJawpiece(type));
+}
+
+Puppet buildZombiePuppet(ZombieType type, uint32_t phase, bool jawpiece) {
     switch (type) {
     case ZombieType::Polevault:
         return buildPuppet(kPolevaultTree, phase);
@@ -476,12 +484,9 @@ Puppet buildZombiePuppet(ZombieType type, uint32_t phase) {
         return buildPuppet(kFootballTree, phase);
     case ZombieType::Yeti:
         return buildPuppet(kYetiTree, phase);
-    case ZombieType::Regular: {
-        // The one extra draw of any zombie: whether this one still has its jawpiece.
-        const bool jawpiece = (std::rand() % 2) != 0;
+    case ZombieType::Regular:
         return buildPuppet(jawpiece ? PuppetTables(kRegularWithJawpiece) : PuppetTables(kRegular),
                            phase);
-    }
     case ZombieType::Flag:
         return buildPuppet(kFlagBearer, phase);
     case ZombieType::Conehead:

@@ -5,7 +5,9 @@
 #include "match/ScriptFile.h"
 #include "match/Vocabulary.h"
 
+#include <array>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,9 @@ class ZombieCompile {
 
     Game& game_;
     ScriptFile file_;
+    // Every zombie selected so far, per team; index = zombie ID. A zombie is built into its
+    // team's wave when a Place line places it, so the ones never placed are never built.
+    std::array<std::vector<SelectedZombie>, kTeams> selections_;
     uint32_t selected_ = 0; // the next zombie ID
     std::size_t placed_ = 0;
     bool budgetGiven_ = false;
@@ -46,9 +51,8 @@ void ZombieCompile::run() {
         std::printf("  No budget specification\n");
         fatalError(ErrorCode::ZombieFileInvalid, file_.name().c_str());
     }
-    // Zombies selected but never placed are dropped.
-    for (std::vector<Zombie>& wave : game_.zombies)
-        wave.erase(wave.begin() + static_cast<std::ptrdiff_t>(placed_), wave.end());
+    // Zombies selected but never placed are dropped with the compile: the waves hold the
+    // placed ones only.
     if (game_.debugLevel > 50) printWave();
 }
 
@@ -81,20 +85,23 @@ void ZombieCompile::select(const std::string& typeWord, uint16_t count) {
     if (!type) file_.fail("  Invalid zombie type");
     if (count > kMaxSelectCount || selected_ + count > kMaxZombies)
         file_.fail("  select zombie count must be 0 to 255\n");
+    // Each selection draws now what its construction draws, team 0 to 3 in turn.
     for (uint16_t k = 0; k < count; ++k, ++selected_) {
-        for (std::vector<Zombie>& wave : game_.zombies)
-            wave.emplace_back(*type, static_cast<uint16_t>(selected_));
+        for (std::vector<SelectedZombie>& selections : selections_)
+            selections.push_back(SelectedZombie::select(*type, static_cast<uint16_t>(selected_)));
     }
 }
 
 void ZombieCompile::place(int16_t lane, int16_t delay) {
-    if (placed_ >= game_.zombies[0].size())
+    if (placed_ >= selected_)
         file_.fail("  Cannot place zombies that haven't been selected\n"
                    "  select zombie count - %d, place zombie request - %d",
-                   static_cast<int>(game_.zombies[0].size()), static_cast<int>(placed_ + 1));
+                   static_cast<int>(selected_), static_cast<int>(placed_ + 1));
     if (lane < 0 || lane >= kRows) file_.fail("  Valid zombie placement is in range [0, 4]\n");
-    for (int t = 0; t < kTeams; ++t)
-        game_.zombies[t][placed_].place(lane, static_cast<float>(delay), static_cast<uint8_t>(t));
+    for (int t = 0; t < kTeams; ++t) {
+        Zombie& zombie = game_.zombies[t].emplace_back(selections_[t][placed_]);
+        zombie.place(lane, static_cast<float>(delay), static_cast<uint8_t>(t));
+    }
     ++placed_;
 }
 
