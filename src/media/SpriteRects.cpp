@@ -1,7 +1,9 @@
 // Sprite rectangles of the ten sheets: (x0, y0) top-left, (x1, y1) bottom-right, in pixels.
 #include "media/Assets.h"
 
-const SpriteRect kBackgroundRect[1] = {{0, 0, 1384, 1161}};
+// The background picture lies inside a one-pixel frame of its own edge colours (1386 x 1163
+// image), so that filtering at its edges never reads the texture's transparent border.
+const SpriteRect kBackgroundRect[1] = {{1, 1, 1385, 1162}};
 const SpriteRect kCourtRect[1] = {{0, 0, 499, 939}};
 const SpriteRect kScoreboardBottomRect[1] = {{0, 0, 493, 182}};
 const SpriteRect kScoreboardTopRect[1] = {{0, 0, 493, 182}};

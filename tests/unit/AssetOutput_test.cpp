@@ -52,13 +52,14 @@ int luminance(const sf::Color& c) {
 }
 
 // Pixel of a single-image sheet under a world point, for a quad spanning the given world
-// box with the image upright (top row at the box's top).
-sf::Color sampleWorld(const sf::Image& image, double left, double bottom, double right, double top,
-                      double x, double y) {
-    const auto size = image.getSize();
+// box with the sheet's sprite 0 upright (its top row at the box's top).
+sf::Color sampleWorld(SheetId id, const sf::Image& image, double left, double bottom, double right,
+                      double top, double x, double y) {
+    const SpriteRect& r = sheetRects(id)[0];
+    const int w = r.x1 - r.x0, h = r.y1 - r.y0;
     const double u = (x - left) / (right - left), v = (top - y) / (top - bottom);
-    const unsigned px = std::min<unsigned>(size.x - 1, static_cast<unsigned>(u * size.x));
-    const unsigned py = std::min<unsigned>(size.y - 1, static_cast<unsigned>(v * size.y));
+    const unsigned px = r.x0 + std::min(w - 1, static_cast<int>(u * w));
+    const unsigned py = r.y0 + std::min(h - 1, static_cast<int>(v * h));
     return image.getPixel(px, py);
 }
 
@@ -70,7 +71,7 @@ struct SheetCase {
 TEST(AssetOutput, EverySheetDecodesAtItsSizeAndHoldsItsRectangles) {
     REQUIRE_ASSETS();
     const SheetCase cases[] = {
-        {SheetId::Background, 1384, 1161},
+        {SheetId::Background, 1386, 1163},
         {SheetId::Court, 499, 939},
         {SheetId::ScoreboardBottom, 493, 182},
         {SheetId::ScoreboardTop, 493, 182},
@@ -100,20 +101,22 @@ TEST(AssetOutput, BackgroundAndCourtCoverTheWholeFrame) {
     REQUIRE_ASSETS();
     const sf::Image background = loadSheet(SheetId::Background);
     const sf::Image court = loadSheet(SheetId::Court);
-    ASSERT_EQ(background.getSize().x, 1384u);
+    ASSERT_EQ(background.getSize().x, 1386u);
     ASSERT_EQ(court.getSize().x, 499u);
 
     for (unsigned y = 0; y < court.getSize().y; ++y)
         for (unsigned x = 0; x < court.getSize().x; ++x)
             ASSERT_EQ(court.getPixel(x, y).a, 255) << "court pixel " << x << "," << y;
 
+    // The picture is the sprite's rectangle; the frame around it repeats its edge pixels.
+    const SpriteRect& r = kBackgroundRect[0];
     int seeThrough = 0;
-    for (unsigned py = 0; py < background.getSize().y; ++py) {
-        for (unsigned px = 0; px < background.getSize().x; ++px) {
+    for (unsigned py = r.y0; py < r.y1; ++py) {
+        for (unsigned px = r.x0; px < r.x1; ++px) {
             if (background.getPixel(px, py).a > kDroppedAlpha) continue;
             ++seeThrough;
-            const double x = (px + 0.5) * 1385.0 / 1384.0;
-            const double y = 581.0 - (py + 0.5) * 1162.0 / 1161.0;
+            const double x = (px - r.x0 + 0.5) * 1385.0 / 1384.0;
+            const double y = 581.0 - (py - r.y0 + 0.5) * 1162.0 / 1161.0;
             ASSERT_TRUE(x < 210 && std::fabs(y) < 395)
                 << "background pixel " << px << "," << py << " (world " << x << "," << y
                 << ") is see-through outside the court";
@@ -121,8 +124,40 @@ TEST(AssetOutput, BackgroundAndCourtCoverTheWholeFrame) {
     }
     // The yards above and below the house show the court.
     EXPECT_GT(seeThrough, 20000);
-    EXPECT_LE(sampleWorld(background, 0, -581, 1385, 581, 60, 300).a, kDroppedAlpha);
-    EXPECT_LE(sampleWorld(background, 0, -581, 1385, 581, 60, -300).a, kDroppedAlpha);
+    EXPECT_LE(sampleWorld(SheetId::Background, background, 0, -581, 1385, 581, 60, 300).a,
+              kDroppedAlpha);
+    EXPECT_LE(sampleWorld(SheetId::Background, background, 0, -581, 1385, 581, 60, -300).a,
+              kDroppedAlpha);
+}
+
+// The background is drawn magnified, with linear filtering and clamped texture coordinates:
+// a screen pixel within half a texel of the picture's edge (the centre line, where the two
+// mirrored halves meet, and the top and bottom of the screen) reads the texel beyond the edge
+// too. Every side has a margin there, and every margin pixel repeats the picture's nearest
+// edge pixel, so that this read finds the picture's own colour and not the texture's
+// transparent border.
+TEST(AssetOutput, BackgroundPictureIsFramedByItsOwnEdgePixels) {
+    REQUIRE_ASSETS();
+    const sf::Image background = loadSheet(SheetId::Background);
+    const SpriteRect& r = kBackgroundRect[0];
+    const unsigned width = background.getSize().x, height = background.getSize().y;
+    ASSERT_GE(r.x0, 1);
+    ASSERT_GE(r.y0, 1);
+    ASSERT_LT(r.x1, width);
+    ASSERT_LT(r.y1, height);
+    int opaqueEdge = 0;
+    for (unsigned y = 0; y < height; ++y) {
+        const unsigned py = std::clamp<unsigned>(y, r.y0, r.y1 - 1);
+        for (unsigned x = 0; x < width; ++x) {
+            const unsigned px = std::clamp<unsigned>(x, r.x0, r.x1 - 1);
+            if (px == x && py == y) continue;
+            ASSERT_EQ(background.getPixel(x, y), background.getPixel(px, py))
+                << "margin pixel " << x << "," << y;
+            if (background.getPixel(x, y).a == 255) ++opaqueEdge;
+        }
+    }
+    // Sky, hedge, house and flower bed reach the centre line; the top and bottom rows are opaque.
+    EXPECT_GT(opaqueEdge, 2 * 1384 + 500);
 }
 
 // Each cell's ground point lies on lawn, and the lawn is chequered cell by cell, so the
@@ -130,12 +165,13 @@ TEST(AssetOutput, BackgroundAndCourtCoverTheWholeFrame) {
 TEST(AssetOutput, LawnTilesSitOnTheCells) {
     REQUIRE_ASSETS();
     const sf::Image background = loadSheet(SheetId::Background);
-    ASSERT_EQ(background.getSize().x, 1384u);
+    ASSERT_EQ(background.getSize().x, 1386u);
     auto meanAround = [&](double x, double y, int& r, int& g, int& b) {
         long sr = 0, sg = 0, sb = 0, n = 0;
         for (int dy = -14; dy <= 14; dy += 2)
             for (int dx = -14; dx <= 14; dx += 2) {
-                const sf::Color c = sampleWorld(background, 0, -581, 1385, 581, x + dx, y + dy);
+                const sf::Color c = sampleWorld(SheetId::Background, background, 0, -581, 1385, 581,
+                                                x + dx, y + dy);
                 sr += c.r, sg += c.g, sb += c.b, ++n;
             }
         r = sr / n, g = sg / n, b = sb / n;
@@ -179,7 +215,8 @@ TEST(AssetOutput, ScoreboardWellsUnderTheirTexts) {
             long sum = 0, n = 0;
             for (double y = y0 + 1; y < y1 - 1; y += 2)
                 for (double x = x0 + 1; x < x1 - 1; x += 2) {
-                    const sf::Color c = sampleWorld(image, -249.5, p.bottom, 249.5, p.top, x, y);
+                    const sf::Color c =
+                        sampleWorld(p.id, image, -249.5, p.bottom, 249.5, p.top, x, y);
                     ASSERT_EQ(c.a, 255) << what << " at " << x << "," << y;
                     sum += luminance(c), ++n;
                 }

@@ -36,19 +36,29 @@ void setSheet(Game& g, SheetId sheet, uint32_t w, uint32_t h) {
     t.rects = sheetRects(sheet);
 }
 
-TEST(SpriteCoords, WholeImageAndGlyphsThroughTheGame) {
+TEST(SpriteCoords, WholeImageFramedPictureAndGlyphsThroughTheGame) {
     HeadlessGame hg;
     Game& g = hg.game;
-    setSheet(g, SheetId::Background, 1384, 1161);
+    setSheet(g, SheetId::Court, 499, 939);
+    setSheet(g, SheetId::Background, 1386, 1163);
     setSheet(g, SheetId::GreenFont, 341, 44);
     setSheet(g, SheetId::Zombies, 1202, 1204);
     SpriteCoords c;
 
-    g.getSpriteCoords(SheetId::Background, 0, c);
+    g.getSpriteCoords(SheetId::Court, 0, c);
     EXPECT_EQ(c.uLeft, 0.0f);
     EXPECT_EQ(c.vBottom, 1.0f);
     EXPECT_EQ(c.uRight, 1.0f);
     EXPECT_EQ(c.vTop, 0.0f);
+    EXPECT_EQ(c.width, 499.0f);
+    EXPECT_EQ(c.height, 939.0f);
+
+    // The background picture (1, 1, 1385, 1162) inside its one-pixel frame.
+    g.getSpriteCoords(SheetId::Background, 0, c);
+    EXPECT_EQ(c.uLeft, static_cast<float>(1.0 / 1386.0));
+    EXPECT_EQ(c.vBottom, static_cast<float>(1162.0 / 1163.0));
+    EXPECT_EQ(c.uRight, static_cast<float>(1385.0 / 1386.0));
+    EXPECT_EQ(c.vTop, static_cast<float>(1.0 / 1163.0));
     EXPECT_EQ(c.width, 1384.0f);
     EXPECT_EQ(c.height, 1161.0f);
 

@@ -20,7 +20,7 @@ namespace {
 
 // Pixel size of each sheet image made for the tests.
 constexpr unsigned kSheetSize[kSheetCount][2] = {
-    {1384, 1161}, {499, 939}, {493, 182},   {493, 182},   {341, 44},
+    {1386, 1163}, {499, 939}, {493, 182},   {493, 182},   {341, 44},
     {272, 36},    {1662, 54}, {1202, 1204}, {1200, 1198}, {778, 150},
 };
 
@@ -121,12 +121,13 @@ TEST(LoadResources, LoadsEverySheetAndReportsAtDebugFour) {
     EXPECT_EQ(g.audio->mainMusic.getVolume(), 100.0f);
     EXPECT_EQ(g.audio->mainMusic.getStatus(), sf::SoundSource::Stopped);
 
+    // The background picture (1, 1, 1385, 1162) inside its one-pixel frame.
     SpriteCoords c;
     g.getSpriteCoords(SheetId::Background, 0, c);
-    EXPECT_EQ(c.uLeft, 0.0f);
-    EXPECT_EQ(c.vBottom, 1.0f);
-    EXPECT_EQ(c.uRight, 1.0f);
-    EXPECT_EQ(c.vTop, 0.0f);
+    EXPECT_EQ(c.uLeft, static_cast<float>(1.0 / 1386.0));
+    EXPECT_EQ(c.vBottom, static_cast<float>(1162.0 / 1163.0));
+    EXPECT_EQ(c.uRight, static_cast<float>(1385.0 / 1386.0));
+    EXPECT_EQ(c.vTop, static_cast<float>(1.0 / 1163.0));
     EXPECT_EQ(c.width, 1384.0f);
     EXPECT_EQ(c.height, 1161.0f);
     theGame = nullptr;

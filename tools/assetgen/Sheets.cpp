@@ -184,13 +184,42 @@ bool save(Sheet& sheet, const fs::path& out, SheetId id) {
     return sheet.savePng(out / kSpriteFiles[static_cast<int>(id)]);
 }
 
+// Copies a picture into the rectangle r of a larger sheet and fills the sheet around it with
+// the picture's nearest edge pixels, so that a filter reading past the rectangle's edges finds
+// the picture's own colours there.
+void placeWithBleed(Sheet& picture, const SpriteRect& r, Sheet& sheet) {
+    cairo_surface_t* from = cairo_get_target(picture.cairo());
+    cairo_surface_t* to = cairo_get_target(sheet.cairo());
+    cairo_surface_flush(from);
+    cairo_surface_flush(to);
+    const unsigned char* fromData = cairo_image_surface_get_data(from);
+    unsigned char* toData = cairo_image_surface_get_data(to);
+    const int fromStride = cairo_image_surface_get_stride(from);
+    const int toStride = cairo_image_surface_get_stride(to);
+    for (int y = 0; y < sheet.height(); ++y) {
+        const int py = std::clamp(y - r.y0, 0, picture.height() - 1);
+        const auto* fromRow = reinterpret_cast<const uint32_t*>(fromData + py * fromStride);
+        auto* toRow = reinterpret_cast<uint32_t*>(toData + y * toStride);
+        for (int x = 0; x < sheet.width(); ++x)
+            toRow[x] = fromRow[std::clamp(x - r.x0, 0, picture.width() - 1)];
+    }
+    cairo_surface_mark_dirty(to);
+}
+
+// The picture fills its rectangle; the sheet frames it with a margin as wide as the
+// rectangle's offset on every side. Linear filtering of the magnified picture reads half a
+// texel past its edges (on the centre line, where the two mirrored halves meet, and along the
+// screen's top and bottom rows): it finds the edge colours repeated there, not the texture's
+// transparent border.
 bool makeBackground(const fs::path& out) {
     const SpriteRect& r = kBackgroundRect[0];
-    Sheet sheet(r.x1, r.y1);
-    bool ok = drawArt(sheet, "background_under.svg");
-    drawLawns(sheet);
-    ok = drawArt(sheet, "background_over.svg") && ok;
-    addGrain(sheet, 11, 3);
+    Sheet picture(r.x1 - r.x0, r.y1 - r.y0);
+    bool ok = drawArt(picture, "background_under.svg");
+    drawLawns(picture);
+    ok = drawArt(picture, "background_over.svg") && ok;
+    addGrain(picture, 11, 3);
+    Sheet sheet(r.x1 + r.x0, r.y1 + r.y0);
+    placeWithBleed(picture, r, sheet);
     return save(sheet, out, SheetId::Background) && ok;
 }
 
