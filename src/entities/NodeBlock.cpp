@@ -38,6 +38,10 @@ std::size_t NodeBlock::nodeBytes(std::size_t records, uint8_t kids) {
     return roundUp(sizeof(SpriteNode) + kids * sizeof(Puppet) + records * sizeof(NodeMotion));
 }
 
+std::size_t NodeBlock::tableNodeBytes(uint8_t kids) {
+    return roundUp(sizeof(SpriteNode) + kids * sizeof(Puppet));
+}
+
 NodeBlock::NodeBlock(std::size_t bytes) {
     static_assert(sizeof(NodeBlockHeader) % kNodeAlign == 0);
     void* memory = ::operator new(sizeof(NodeBlockHeader) + bytes);
@@ -50,27 +54,42 @@ NodeBlock::~NodeBlock() {
     release(header_);
 }
 
+std::byte* NodeBlock::take(std::size_t bytes, uint8_t kids) {
+    assert(bytes <= static_cast<std::size_t>(end_ - next_) && "node block too small");
+    std::byte* const at = next_;
+    next_ += bytes;
+    std::uninitialized_value_construct_n(reinterpret_cast<Puppet*>(at + sizeof(SpriteNode)), kids);
+    ++header_->shares;
+    return at;
+}
+
 Puppet NodeBlock::place(std::span<const NodeMotion> motionList, uint32_t phase, SheetId sheetId,
                         uint16_t spriteIndex, uint32_t depth, uint8_t kids,
                         SpriteNode* parentNode) {
     static_assert(std::is_trivially_destructible_v<NodeMotion>);
     // A node always has a record for sequence 0.
     const std::size_t records = motionList.empty() ? 1 : motionList.size();
-    const std::size_t bytes = nodeBytes(records, kids);
-    assert(bytes <= static_cast<std::size_t>(end_ - next_) && "node block too small");
-    std::byte* const at = next_;
-    next_ += bytes;
+    std::byte* const at = take(nodeBytes(records, kids), kids);
     auto* const slots = reinterpret_cast<Puppet*>(at + sizeof(SpriteNode));
     auto* const motionStore = reinterpret_cast<NodeMotion*>(slots + kids);
-    std::uninitialized_value_construct_n(slots, kids);
     if (motionList.empty())
         ::new (static_cast<void*>(motionStore)) NodeMotion();
     else
         std::uninitialized_copy(motionList.begin(), motionList.end(), motionStore);
-    ++header_->shares;
     return Puppet(::new (static_cast<void*>(at))
-                      SpriteNode(header_, {motionStore, records}, {slots, kids}, phase, sheetId,
-                                 spriteIndex, depth, parentNode));
+                      SpriteNode(header_, {motionStore, records}, SpriteNode::RecordStore::Block,
+                                 {slots, kids}, phase, sheetId, spriteIndex, depth, parentNode));
+}
+
+Puppet NodeBlock::placeReadingTable(std::span<const NodeMotion> motionList, uint32_t phase,
+                                    SheetId sheetId, uint16_t spriteIndex, uint32_t depth,
+                                    uint8_t kids, SpriteNode* parentNode) {
+    assert(!motionList.empty() && "a node reads at least one record");
+    std::byte* const at = take(tableNodeBytes(kids), kids);
+    auto* const slots = reinterpret_cast<Puppet*>(at + sizeof(SpriteNode));
+    return Puppet(::new (static_cast<void*>(at))
+                      SpriteNode(header_, motionList, SpriteNode::RecordStore::Table, {slots, kids},
+                                 phase, sheetId, spriteIndex, depth, parentNode));
 }
 
 // A node alone is a block of one node.

@@ -7,17 +7,22 @@
 #include <utility>
 #include <vector>
 
-Puppet buildPuppet(PuppetTables tables, uint32_t phase, SpriteNode* attachTo) {
+Puppet buildPuppet(PuppetTables tables, uint32_t phase, SpriteNode* attachTo, RowRecords records) {
     struct Built {
         std::string_view name;
         SpriteNode* node;
+    };
+    // A row without records gets a default one, which its node holds itself.
+    const auto readsTable = [records](const PuppetRow& row) {
+        return records == RowRecords::Read && row.records.count > 0;
     };
     // All the nodes go into one block.
     std::size_t total = 0, bytes = 0;
     for (std::span<const PuppetRow> rows : tables) {
         total += rows.size();
         for (const PuppetRow& row : rows)
-            bytes += NodeBlock::nodeBytes(row.records.count, row.kids);
+            bytes += readsTable(row) ? NodeBlock::tableNodeBytes(row.kids)
+                                     : NodeBlock::nodeBytes(row.records.count, row.kids);
     }
     NodeBlock block(bytes);
 
@@ -49,8 +54,12 @@ Puppet buildPuppet(PuppetTables tables, uint32_t phase, SpriteNode* attachTo) {
             }
 
             assert((!parent || row.slot < parent->childCount) && "puppet row slot out of range");
-            Puppet node = block.place({row.records.at, row.records.count}, phase, row.sprite.sheet,
-                                      row.sprite.index, row.z, row.kids, parent);
+            const std::span<const NodeMotion> motions{row.records.at, row.records.count};
+            Puppet node = readsTable(row)
+                              ? block.placeReadingTable(motions, phase, row.sprite.sheet,
+                                                        row.sprite.index, row.z, row.kids, parent)
+                              : block.place(motions, phase, row.sprite.sheet, row.sprite.index,
+                                            row.z, row.kids, parent);
             SpriteNode* raw = node.get();
             if (parent) {
                 parent->children[row.slot] = std::move(node);

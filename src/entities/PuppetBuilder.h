@@ -98,11 +98,21 @@ inline constexpr PuppetRow kBareRoot[] = {{"root", "", 0, kNoSprite, 0, 0, {kSti
 // then a type's own head, ...).
 using PuppetTables = std::span<const std::span<const PuppetRow>>;
 
+// How the nodes of a build hold their motion records.
+enum class RowRecords : uint8_t {
+    Copied, // each node copies its row's records into the puppet's block
+    // Each node reads its row's records, and copies them only when one is rewritten. Only for
+    // rows that outlive every puppet built from them (the constant tables): the many puppets
+    // of one type, a wave's zombies, then keep one set of records between them.
+    Read,
+};
+
 // Builds the rows in order, each node stored in its parent's slot; parents are looked up by
 // name among the nodes built before. The first row becomes the returned root; when `attachTo`
 // is given, the first row is instead stored in slot rows[0].slot of attachTo and the returned
 // handle is empty. The nodes of one call share one heap block.
-Puppet buildPuppet(PuppetTables tables, uint32_t phase, SpriteNode* attachTo = nullptr);
+Puppet buildPuppet(PuppetTables tables, uint32_t phase, SpriteNode* attachTo = nullptr,
+                   RowRecords records = RowRecords::Copied);
 inline Puppet buildPuppet(std::initializer_list<std::span<const PuppetRow>> tables, uint32_t phase,
                           SpriteNode* attachTo = nullptr) {
     return buildPuppet(PuppetTables(tables.begin(), tables.size()), phase, attachTo);

@@ -4,6 +4,7 @@
 
 #include <SFML/OpenGL.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -54,11 +55,12 @@ void pivotPoint(PivotMode mode, float w, float h, float& px, float& py) {
     // clang-format on
 }
 
-SpriteNode::SpriteNode(NodeBlockHeader* block, std::span<NodeMotion> motionStore,
-                       std::span<Puppet> slots, uint32_t phase, SheetId sheetId,
+SpriteNode::SpriteNode(NodeBlockHeader* block, std::span<const NodeMotion> motionStore,
+                       RecordStore store, std::span<Puppet> slots, uint32_t phase, SheetId sheetId,
                        uint16_t spriteIndex, uint32_t depth, SpriteNode* parentNode)
-    : motions(motionStore), sprite(spriteIndex), z(depth), sheet(sheetId), parent(parentNode),
-      children(slots), childCount(static_cast<uint8_t>(slots.size())), block_(block) {
+    : motions(motionStore), parent(parentNode), children(slots), z(depth), sprite(spriteIndex),
+      sheet(sheetId), childCount(static_cast<uint8_t>(slots.size())), recordStore_(store),
+      block_(block) {
     const NodeMotion& m = motions.front();
     pivot = m.pivot;
     rotationSpeed = m.rotationStep;
@@ -73,10 +75,22 @@ SpriteNode::SpriteNode(NodeBlockHeader* block, std::span<NodeMotion> motionStore
     scaleY = phasedValue(m.scaleYStart, m.scaleYStep, m.scaleYEnd, phase);
 }
 
-// The children are released in slot order; the records need no clean-up; the node's share of
-// its block is given back by operator delete (NodeBlock.cpp) after this returns.
+// The children are released in slot order, then a heap copy of the records; the node's share
+// of its block is given back by operator delete (NodeBlock.cpp) after this returns.
 SpriteNode::~SpriteNode() {
     std::destroy(children.begin(), children.end());
+    if (recordStore_ == RecordStore::Heap) delete[] motions.data();
+}
+
+NodeMotion& SpriteNode::record(uint8_t n) {
+    if (recordStore_ == RecordStore::Table) {
+        auto* own = new NodeMotion[motions.size()];
+        std::copy(motions.begin(), motions.end(), own);
+        motions = {own, motions.size()};
+        recordStore_ = RecordStore::Heap;
+    }
+    // Records in the block or on the heap are the node's own and writable.
+    return const_cast<NodeMotion&>(motions[n]);
 }
 
 void SpriteNode::animate() {

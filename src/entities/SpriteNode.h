@@ -88,10 +88,13 @@ class SpriteNode {
     template <typename Sequence>
     requires std::is_enum_v<Sequence>
     void setSequence(Sequence n) { setSequence(static_cast<uint8_t>(n)); }
-    // The node's motion record for a named sequence.
+    // The node's motion record for sequence n, to be rewritten. A node that reads its records
+    // from a puppet table takes its own copy of them first.
+    NodeMotion& record(uint8_t n);
+    // The same, for a sequence named by an entity's own enum.
     template <typename Sequence>
     requires std::is_enum_v<Sequence> NodeMotion& record(Sequence n) {
-        return motions[static_cast<uint8_t>(n)];
+        return record(static_cast<uint8_t>(n));
     }
     void draw() const;
     // The quads draw() sends, in the same order; for checking placement without a window.
@@ -114,26 +117,32 @@ class SpriteNode {
         return const_cast<SpriteNode*>(std::as_const(*this).find(path));
     }
 
-    // One record per sequence, stored behind the node: records may be rewritten, not added.
-    const std::span<NodeMotion> motions;
-    uint8_t sequence = 0;
-    float x = 0, y = 0;
-    float rotation = 0;
-    float xSpeed = 0, ySpeed = 0, rotationSpeed = 0;
-    PivotMode pivot = PivotMode::Center;
-    float scaleX = 1, scaleY = 1;
-    float scaleXSpeed = 0, scaleYSpeed = 0;
-    uint16_t sprite = 0;
-    uint32_t z = 0;
-    SheetId sheet = SheetId::Background;
+    // The fields go from the widest to the narrowest, so that a node holds no padding: a large
+    // wave has millions of nodes.
+
+    // One record per sequence: stored behind the node, or, for a node built from a puppet
+    // table, the table's own records until one of them is rewritten (record()). Records may be
+    // rewritten, not added.
+    std::span<const NodeMotion> motions;
     SpriteNode* parent = nullptr;
     // The child slots, stored behind the node; an empty slot holds no node.
     const std::span<Puppet> children;
+    float x = 0, y = 0;
+    float rotation = 0;
+    float xSpeed = 0, ySpeed = 0, rotationSpeed = 0;
+    float scaleX = 1, scaleY = 1;
+    float scaleXSpeed = 0, scaleYSpeed = 0;
+    uint32_t z = 0;
+    uint16_t sprite = 0;
+    uint8_t sequence = 0;
+    PivotMode pivot = PivotMode::Center;
+    SheetId sheet = SheetId::Background;
     uint8_t childCount = 0;
 
     // Storage. A node's child slots and records are stored with it, in a block shared with the
-    // other nodes of its build; nodes are made only by create() or a NodeBlock (NodeBlock.h),
-    // and deleting one gives its share of the block back.
+    // other nodes of its build (a node may read its records from a table instead, see
+    // `motions`); nodes are made only by create() or a NodeBlock (NodeBlock.h), and deleting
+    // one gives its share of the block back.
     SpriteNode(const SpriteNode&) = delete;
     SpriteNode& operator=(const SpriteNode&) = delete;
     ~SpriteNode();
@@ -141,9 +150,15 @@ class SpriteNode {
     static void operator delete(SpriteNode* node, std::destroying_delete_t);
 
   private:
-    friend class NodeBlock;
-    SpriteNode(NodeBlockHeader* block, std::span<NodeMotion> motions, std::span<Puppet> children,
-               uint32_t phase, SheetId sheet, uint16_t sprite, uint32_t z, SpriteNode* parent);
+    // Where `motions` lies: behind the node in its block, in a puppet table that outlives
+    // every node (read only), or in the node's own heap copy of such a table's records.
+    enum class RecordStore : uint8_t { Block, Table, Heap };
 
+    friend class NodeBlock;
+    SpriteNode(NodeBlockHeader* block, std::span<const NodeMotion> motions, RecordStore store,
+               std::span<Puppet> children, uint32_t phase, SheetId sheet, uint16_t sprite,
+               uint32_t z, SpriteNode* parent);
+
+    RecordStore recordStore_;
     NodeBlockHeader* block_;
 };

@@ -475,27 +475,31 @@ Puppet buildZombiePuppet(ZombieType type, uint32_t phase) {
 }
 
 Puppet buildZombiePuppet(ZombieType type, uint32_t phase, bool jawpiece) {
+    // The trees are built from the constant tables above, which every zombie's nodes read
+    // their records from.
+    const auto build = [phase](PuppetTables tables) {
+        return buildPuppet(tables, phase, nullptr, RowRecords::Read);
+    };
     switch (type) {
     case ZombieType::Polevault:
-        return buildPuppet(kPolevaultTree, phase);
+        return build(kPolevaultTree);
     case ZombieType::Newspaper:
-        return buildPuppet(kNewspaperTree, phase);
+        return build(kNewspaperTree);
     case ZombieType::Football:
-        return buildPuppet(kFootballTree, phase);
+        return build(kFootballTree);
     case ZombieType::Yeti:
-        return buildPuppet(kYetiTree, phase);
+        return build(kYetiTree);
     case ZombieType::Regular:
-        return buildPuppet(jawpiece ? PuppetTables(kRegularWithJawpiece) : PuppetTables(kRegular),
-                           phase);
+        return build(jawpiece ? PuppetTables(kRegularWithJawpiece) : PuppetTables(kRegular));
     case ZombieType::Flag:
-        return buildPuppet(kFlagBearer, phase);
+        return build(kFlagBearer);
     case ZombieType::Conehead:
-        return buildPuppet(kConehead, phase);
+        return build(kConehead);
     case ZombieType::Buckethead:
-        return buildPuppet(kBuckethead, phase);
+        return build(kBuckethead);
     case ZombieType::Screendoor:
-        return buildPuppet(kScreendoor, phase);
+        return build(kScreendoor);
     default: // Dancing, and any other value: the plain body without a jawpiece
-        return buildPuppet(kRegular, phase);
+        return build(kRegular);
     }
 }

@@ -403,7 +403,7 @@ TEST(PuppetBuilder, NodesOfOneBuildMayBeReleasedInAnyOrder) {
     Puppet arm = std::move(p->children[0]); // outlives its tree
     p.reset();
     arm->setSequence(1);
-    arm->motions[2] = M().rot(-4); // records stay writable
+    arm->record(2) = M().rot(-4); // records stay writable
     for (int i = 0; i < 3; ++i) arm->animate();
     EXPECT_EQ(arm->rotation, 6.0f);
     EXPECT_EQ(arm->child(0)->x, 3.0f);

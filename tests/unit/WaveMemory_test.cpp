@@ -22,24 +22,30 @@ std::string selectOnlyWave(int selects) {
     return text;
 }
 
-// The peak resident size of this process in KiB since the last resetPeak (the kernel's high
-// water mark), or -1 when it cannot be read.
-long peakKb() {
+// A field of this process's status in KiB: VmRSS, the resident size, or VmHWM, its peak since
+// the last resetPeak; -1 when it cannot be read.
+long statusKb(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
     return -1;
 }
 
-// Starts the high water mark again from the current resident size.
+// The resident size when the measurement started; the test process itself may already hold a
+// few hundred MB when it forks.
+long startKb = 0;
+
+// Starts the peak again from the current resident size.
 void resetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
+    startKb = statusKb("VmRSS");
 }
 
-// Printed last; a failed compile ends the process without flushing.
+// What the process grew to at its peak since resetPeak. Printed last; a failed compile ends
+// the process without flushing.
 void printPeak() {
-    std::printf("\npeak %ld\n", peakKb());
+    std::printf("\npeak %ld\n", statusKb("VmHWM") - startKb);
     std::fflush(stdout);
 }
 
@@ -48,8 +54,8 @@ struct Measured {
     long peakKb = -1;
 };
 
-// Compiles the wave with four default teams in a child process and measures the child's
-// peak resident size from the start of the compile; a compile that fails reports it too.
+// Compiles the wave with four default teams in a child process and measures how far the
+// compile raises the child's peak resident size; a compile that fails reports it too.
 Measured compileMeasured(const std::string& wave) {
     Measured m;
     m.run = runInChild([&] {
@@ -87,9 +93,29 @@ TEST(WaveMemory, ZombiesSelectedButNeverPlacedAreNotBuilt) {
         const Measured m = compileMeasured(files.write(name, selectOnlyWave(c.selects)));
         EXPECT_EQ(m.run.status, c.status) << m.run.err;
         EXPECT_EQ(m.run.out.substr(0, m.run.out.rfind("\npeak ")), c.out);
-        ASSERT_GT(m.peakKb, 0);
+        ASSERT_GE(m.peakKb, 0);
         EXPECT_LT(m.peakKb, kPeakBoundKb);
     }
+}
+
+// Every zombie of a type reads its nodes' motion records from the type's table, so a wave keeps
+// one set of records per type; a zombie whose records are rewritten (a Polevault after its
+// vault) takes its own copy first and leaves the others as they were.
+TEST(WaveMemory, ZombiesOfATypeReadOneSetOfRecordsUntilOneIsRewritten) {
+    Zombie vaulter(ZombieType::Polevault, 0), other(ZombieType::Polevault, 1);
+    SpriteNode& arm = *vaulter.puppet->at(kPolevaultFarUpperArm);
+    const SpriteNode& otherArm = *other.puppet->at(kPolevaultFarUpperArm);
+    EXPECT_EQ(arm.motions.data(), otherArm.motions.data());
+
+    arm.record(ZombieSequence::Walk).rotationStart = 130;
+    EXPECT_NE(arm.motions.data(), otherArm.motions.data());
+    ASSERT_EQ(arm.motions.size(), 5u);
+    EXPECT_EQ(arm.motions[1].rotationStart, 130);
+    EXPECT_EQ(otherArm.motions[1].rotationStart, 0);
+    for (uint8_t n : {0, 2, 3, 4}) EXPECT_EQ(arm.motions[n], otherArm.motions[n]) << int(n);
+    vaulter.puppet->setSequence(ZombieSequence::Walk);
+    EXPECT_EQ(arm.rotation, 130);
+    EXPECT_EQ(arm.xSpeed, 0);
 }
 
 // A Regular zombie's tree is built with or without its jawpiece.
