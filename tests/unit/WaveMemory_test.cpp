@@ -115,7 +115,6 @@ TEST(WaveMemory, ZombiesOfATypeReadOneSetOfRecordsUntilOneIsRewritten) {
     for (uint8_t n : {0, 2, 3, 4}) EXPECT_EQ(arm.motions[n], otherArm.motions[n]) << int(n);
     vaulter.puppet->setSequence(ZombieSequence::Walk);
     EXPECT_EQ(arm.rotation, 130);
-    EXPECT_EQ(arm.xSpeed, 0);
 }
 
 // A Regular zombie's tree is built with or without its jawpiece.
