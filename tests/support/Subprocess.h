@@ -29,3 +29,6 @@ std::string makeTempDir();
 
 // Writes text to dir/name and returns the full path.
 std::string writeFile(const std::string& dir, const std::string& name, const std::string& text);
+
+// The whole content of a file, or an empty text when it cannot be read.
+std::string readFile(const std::string& path);

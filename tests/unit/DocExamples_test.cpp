@@ -12,7 +12,6 @@
 #include <dirent.h>
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -20,13 +19,6 @@ namespace {
 
 const std::string kSourceDir = QUORVINE_SOURCE_DIR;
 const std::string kExamples = QUORVINE_EXAMPLES;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 enum class Kind { Team, Zombie };
 

@@ -7,8 +7,7 @@
 // window from the examples directory (readers play it from build/ with the example files
 // copied there, which gives the same team names), and its table must equal the quoted one
 // line for line.
-#include "match/Game.h"
-#include "support/Subprocess.h"
+#include "CompileHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -63,17 +62,14 @@ std::vector<QuotedMatch> quotedMatches(const std::string& path) {
 }
 
 // Plays the match as the game does after key R and returns what it printed.
-ProcessResult playMatch(std::vector<std::string> words) {
+ProcessResult playMatch(const std::vector<std::string>& words) {
     return runInChild([&] {
         if (chdir(kExamples.c_str()) != 0) _exit(126);
-        std::vector<char*> argv{const_cast<char*>("quorvine")};
-        for (std::string& w : words) argv.push_back(w.data());
-        argv.push_back(nullptr);
-        Game g(static_cast<int>(argv.size() - 1), argv.data());
-        theGame = &g;
-        g.reset();
-        g.restart();
-        while (!g.scoresPrinted) g.step();
+        std::unique_ptr<Game> game = harness::makeGame(words);
+        game->reset();
+        game->restart();
+        while (!game->scoresPrinted) game->step();
+        game.reset();
         theGame = nullptr;
     });
 }
