@@ -15,8 +15,7 @@ void compileZombies(Game& g) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     zombieFile = fuzz::scratchName(".zom");
-    // Short inputs keep a run's waves small: a 255-zombie select line builds over a thousand
-    // puppets.
+    // Short inputs keep a run's waves small: each place line builds a puppet for every board.
     game = &fuzz::setUp(argc, argv, "unused.qtm", zombieFile, "-max_len=1024");
     return 0;
 }

@@ -112,10 +112,8 @@ std::string settingsOf(const Game& g) {
 TEST(CommandLine, SetsOptionsAndTeamFiles) {
     for (const SettingsCase& c : kSettingsCases) {
         SCOPED_TRACE(c.name);
-        const ProcessResult r = runInChild([&] {
-            setenv("ALSOFT_DRIVERS", "null", 1);
-            std::printf("%s", settingsOf(*harness::makeGame(c.args)).c_str());
-        });
+        const ProcessResult r =
+            runInChild([&] { std::printf("%s", settingsOf(*harness::makeGame(c.args)).c_str()); });
         EXPECT_EQ(r.out, c.settings);
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.status, 0);
@@ -127,10 +125,8 @@ TEST(CommandLine, RefusesMoreThan126OptionWords) {
     std::vector<std::string> args;
     for (int i = 0; i < 63; ++i) args.insert(args.end(), {"-D", std::to_string(i)});
     args.push_back("a");
-    const ProcessResult ok = runInChild([&] {
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        std::printf("%d", harness::makeGame(args)->debugLevel);
-    });
+    const ProcessResult ok =
+        runInChild([&] { std::printf("%d", harness::makeGame(args)->debugLevel); });
     EXPECT_EQ(ok.out, "62");
     EXPECT_EQ(ok.status, 0);
 

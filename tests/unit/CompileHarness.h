@@ -72,7 +72,6 @@ inline ProcessResult startUp(const std::string& dir, const std::vector<std::stri
                              const std::function<void(Game&)>& after = {}) {
     return runInChild([&] {
         alarm(kStartUpDeadline);
-        setenv("ALSOFT_DRIVERS", "null", 1);
         if (chdir(dir.c_str()) != 0) std::_Exit(126);
         std::unique_ptr<Game> game = makeGame(args);
         game->reset();

@@ -34,6 +34,9 @@ const ErrorCase kErrorCases[] = {
      "3\n  cannot select plants at run-time\n"},
     {"selection after the start line", "select p1.pea\nstart: fire p1\nbuy p2.pea\n",
      "3\n  cannot select plants at run-time\n"},
+    // Labelled, it is a statement: a select statement is written like a place.
+    {"labelled selection after the start line", "select p1.pea\nstart: fire p1\nx: buy p2.pea\n",
+     "3\n  invalid command options of buy p2.pea\n"},
     {"unknown plant type", "select p1.potato\n", "1\n  invalid plant type\n"},
     {"plant type word over 15 characters", "select p1.peashooterpeashooter\n",
      "1\n  invalid plant type\n"},
@@ -97,6 +100,8 @@ const ErrorCase kErrorCases[] = {
     {"plant glued to the command", "start: firep1\n", "1\n  invalid command options of firep1\n"},
     {"command word over 15 characters", "start: firefirefirefirefire p1\n",
      "1\n  invalid command options of firefirefirefirefire p1\n"},
+    {"command word of 16 characters", "select p1.pea\nstart: fireeeeeeeeeeeee p1\n",
+     "2\n  invalid command options of fireeeeeeeeeeeee p1\n"},
     {"place without column", "start: place p1 2\n", "1\n  invalid command options of place p1 2\n"},
     {"goto without label", "start: goto\n", "1\n  invalid command options of goto\n"},
     // Post-pass, in program order.
@@ -402,12 +407,13 @@ TEST(TeamCompiler, ConditionForms) {
 }
 
 TEST(TeamCompiler, CommandsMatchByKeywordPrefix) {
+    // The last command word has 15 characters, the most a word may have.
     Compiled c("select p1.pea\nstart: fires p1\nshooting p1\nbite p1 now\nuseful p1 9, 99\n"
-               "moved p1 5, 10\nloop start\njump later\nlater: goto start\n");
+               "moved p1 5, 10\nloop start\njump later\nlater: goto start\nfireeeeeeeeeeee p1\n");
     ASSERT_TRUE(c.game);
     const CommandKind kinds[] = {CommandKind::Fire,   CommandKind::Fire,  CommandKind::Fire,
                                  CommandKind::Select, CommandKind::Place, CommandKind::Goto,
-                                 CommandKind::Goto,   CommandKind::Goto};
+                                 CommandKind::Goto,   CommandKind::Goto,  CommandKind::Fire};
     ASSERT_EQ(c.program().size(), std::size(kinds));
     for (size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ(c.program()[i].command, kinds[i]) << i;
     // A Select statement keeps its options unchecked; a Place keeps them as written.

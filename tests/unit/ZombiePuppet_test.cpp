@@ -306,7 +306,7 @@ TEST(ZombiePuppet, RegularDrawsTheJawpieceAfterThePhase) {
         std::srand(seed);
         Zombie regular(ZombieType::Regular, 0);
         const SpriteNode* jaw = regular.puppet->at(kCommonJaw);
-        EXPECT_EQ(jaw->childCount, odd ? 1 : 0);
+        ASSERT_EQ(jaw->childCount, odd ? 1 : 0);
         if (odd) {
             EXPECT_EQ(jaw->children[0]->sprite, 155);
         }

@@ -1,0 +1,13 @@
+// The unit tests' entry point. Tests that follow sounds on the voices open the game's audio,
+// which needs a device: the tests always play on OpenAL's null device, so that they run the
+// same on a machine without a sound card and never make a sound on one with it. Tests that
+// start the real binary choose the child's audio back end themselves.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
