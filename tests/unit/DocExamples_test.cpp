@@ -3,8 +3,9 @@
 //
 // An example is a fenced code block with the info string qtm (a team file) or zom (a zombie
 // file). One whose first line is "# error <code> ..." shows a mistake on purpose and must end
-// with that exit status; every other one must compile. Every code block carries an info
-// string, so that an example cannot slip past as an indented block or a bare fence.
+// with that exit status, and with "# error <code> at line <n> ..." its compile error must name
+// that line; every other one must compile. Every code block carries an info string, so that
+// an example cannot slip past as an indented block or a bare fence.
 #include "CompileHarness.h"
 
 #include "match/Vocabulary.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -94,15 +96,26 @@ Scan scanMarkdown(const std::string& name, const std::string& markdown) {
     return scan;
 }
 
-// The exit status that a block's first line "# error <code> ..." asks for; 0 without one,
-// -1 for a marker without a code.
-int expectedStatus(const std::string& text) {
+// What a block's first line "# error <code> [at line <n>] ..." asks for: the exit status (0
+// without a marker, -1 for a marker without a code) and the line that the compile error
+// names (0 when the marker names none).
+struct Expected {
+    int status = 0;
+    long line = 0;
+};
+
+Expected expectedEnd(const std::string& text) {
     const std::string marker = "# error";
-    if (!text.starts_with(marker)) return 0;
+    if (!text.starts_with(marker)) return {};
     const char* digits = text.c_str() + marker.size();
     char* end = nullptr;
     const long code = std::strtol(digits, &end, 10);
-    return end != digits && code > 0 ? static_cast<int>(code) : -1;
+    if (end == digits || code <= 0) return {-1};
+    const std::string atLine = " at line ";
+    long line = 0;
+    if (std::string_view(end).starts_with(atLine))
+        line = std::strtol(end + atLine.size(), nullptr, 10);
+    return {static_cast<int>(code), line};
 }
 
 // Compiles the block with the game's start-up in a child process: a team example as all four
@@ -128,7 +141,7 @@ std::vector<std::string> checkMarkdown(const std::string& name, const std::strin
     std::vector<std::string> problems = scan.problems;
     for (const Block& block : scan.blocks) {
         const char* kind = block.kind == Kind::Team ? "team" : "zombie";
-        const int expected = expectedStatus(block.text);
+        const auto [expected, line] = expectedEnd(block.text);
         if (expected < 0) {
             problems.push_back(block.where + ": " + kind +
                                " example marked as an error without an exit code");
@@ -144,6 +157,10 @@ std::vector<std::string> checkMarkdown(const std::string& name, const std::strin
                  r.out.find("Error compiling") == std::string::npos)
             problems.push_back(block.where + ": " + kind +
                                " example fails without a compile error" + output);
+        else if (line > 0 &&
+                 r.out.find(", line " + std::to_string(line) + "\n") == std::string::npos)
+            problems.push_back(block.where + ": " + kind + " example fails at another line than " +
+                               std::to_string(line) + output);
     }
     if (scanned) *scanned = std::move(scan);
     return problems;
@@ -186,6 +203,15 @@ TEST(DocExamples, CheckerReportsEachFaultAtItsLine) {
         {"an error example with another exit status",
          "```zom\n# error 7\nbudget 2000 x\nday\n```\n",
          {"x.md:1: zombie example ends with exit status 8, expected 7\n"}},
+        {"an error at the line it names",
+         "```qtm\n# error 7 at line 3: the comment does not start the line\nselect p1.pea\n"
+         "  # note\n```\n",
+         {}},
+        {"an error at another line than the one named",
+         "```qtm\n# error 7 at line 2: the comment does not start the line\nselect p1.pea\n"
+         "  # note\n```\n",
+         {"x.md:1: team example fails at another line than 2\nError compiling example.qtm, line "
+          "3\n"}},
         {"an error marker without a code",
          "```qtm\n# error: no code\n```\n",
          {"x.md:1: team example marked as an error without an exit code"}},

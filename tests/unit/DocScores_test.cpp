@@ -1,16 +1,18 @@
-// The final score tables quoted in the team author's reference are the ones the game prints.
+// What the team author's reference quotes of the game's console is what the game prints.
 //
 // Convention: a ```text block of docs/reference.md whose first line begins with "$ ./quorvine "
-// quotes a match. The rest of that line is the command line (the words after the program
-// name); the other lines of the block are the final score table exactly as the game prints
-// it, from its first dashed line to its last. Each quoted match is played here without a
-// window from the examples directory (readers play it from build/ with the example files
-// copied there, which gives the same team names), and its table must equal the quoted one
-// line for line.
+// quotes a run of the game. The rest of that line is the command line (the words after the
+// program name); the other lines of the block are lines the game prints, exactly, in runs
+// that follow one another: a line "..." stands for any number of lines left out. Each quoted
+// run is played here without a window from the examples directory (readers play it from
+// build/ with the example files copied there, which gives the same team names), as the game
+// plays it: the start-up output, then the match as key S starts it, then the final table.
+// Blanks at the ends of lines are not compared.
 #include "CompileHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -23,12 +25,12 @@ const std::string kExamples = QUORVINE_EXAMPLES;
 const std::string kReference = kExamples + "/../docs/reference.md";
 
 const std::string kPrompt = "$ ./quorvine ";
-const std::string kDashes = "---------------------------------";
+const std::string kLeftOut = "...";
 
 struct QuotedMatch {
     int line = 0; // the line of the command in the reference
     std::vector<std::string> words;
-    std::vector<std::string> table;
+    std::vector<std::string> quoted;
 };
 
 std::vector<std::string> splitWords(const std::string& text) {
@@ -36,6 +38,10 @@ std::vector<std::string> splitWords(const std::string& text) {
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     return words;
+}
+
+std::string trimmedEnd(const std::string& line) {
+    return line.substr(0, line.find_last_not_of(" \t") + 1);
 }
 
 std::vector<QuotedMatch> quotedMatches(const std::string& path) {
@@ -55,47 +61,87 @@ std::vector<QuotedMatch> quotedMatches(const std::string& path) {
         } else if (at == Opened) {
             at = Other;
         } else if (at == Quote) {
-            matches.back().table.push_back(line);
+            matches.back().quoted.push_back(trimmedEnd(line));
         }
     }
     return matches;
 }
 
-// Plays the match as the game does after key R and returns what it printed.
+// Plays the match as the game does when S is pressed at once, and returns what it printed.
 ProcessResult playMatch(const std::vector<std::string>& words) {
     return runInChild([&] {
         if (chdir(kExamples.c_str()) != 0) _exit(126);
         std::unique_ptr<Game> game = harness::makeGame(words);
         game->reset();
-        game->restart();
+        game->printConfiguration();
+        game->startMatch();
         while (!game->scoresPrinted) game->step();
         game.reset();
         theGame = nullptr;
     });
 }
 
-// The final table in the output: its first dashed line up to the next one.
-std::vector<std::string> finalTable(const std::string& out) {
-    std::istringstream in(out);
-    std::vector<std::string> table;
-    for (std::string line; std::getline(in, line);) {
-        if (table.empty() && line != kDashes) continue;
-        table.push_back(line);
-        if (table.size() > 1 && line == kDashes) break;
-    }
-    return table;
+std::vector<std::string> linesOf(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(trimmedEnd(line));
+    return lines;
 }
 
-TEST(DocScores, EveryQuotedMatchEndsWithTheQuotedTable) {
+// Whether the quoted lines stand in the printed ones: each run between "..." lines as
+// consecutive lines, the runs in order. Returns "" or what went wrong.
+std::string findQuote(const std::vector<std::string>& printed,
+                      const std::vector<std::string>& quoted) {
+    if (quoted.empty()) return "the quote holds no line";
+    auto from = printed.begin();
+    for (auto run = quoted.begin(); run != quoted.end();) {
+        auto runEnd = std::find(run, quoted.end(), kLeftOut);
+        if (run != runEnd) {
+            const auto found = std::search(from, printed.end(), run, runEnd);
+            if (found == printed.end())
+                return "not printed (after the lines before it): \"" + *run + "\" ...";
+            from = found + (runEnd - run);
+        }
+        run = runEnd == quoted.end() ? runEnd : runEnd + 1;
+    }
+    return "";
+}
+
+TEST(DocScores, QuotesAreFoundInRunsInOrder) {
+    const std::vector<std::string> printed{"a", "b", "c", "d", "e"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> quoted;
+        bool found;
+    };
+    const Case cases[] = {
+        {"everything", {"a", "b", "c", "d", "e"}, true},
+        {"a run in the middle", {"b", "c", "d"}, true},
+        {"runs with lines left out", {"a", "...", "c", "...", "e"}, true},
+        {"a gap without its mark", {"a", "c"}, false},
+        {"runs out of order", {"d", "...", "b"}, false},
+        {"a line printed only once, quoted twice", {"c", "...", "c"}, false},
+        {"a line never printed", {"a", "...", "x"}, false},
+        {"nothing quoted", {}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(findQuote(printed, c.quoted).empty(), c.found) << c.name;
+}
+
+TEST(DocScores, EveryQuotedRunPrintsTheQuotedLines) {
     const std::vector<QuotedMatch> matches = quotedMatches(kReference);
     // The worked examples quote at least three matches.
     ASSERT_GE(matches.size(), 3u) << kReference;
+    int tables = 0;
     for (const QuotedMatch& m : matches) {
         SCOPED_TRACE("reference.md line " + std::to_string(m.line));
         const ProcessResult r = playMatch(m.words);
         ASSERT_EQ(r.status, 0) << r.out << r.err;
-        EXPECT_EQ(finalTable(r.out), m.table);
+        EXPECT_EQ(findQuote(linesOf(r.out), m.quoted), "") << r.out;
+        if (std::find(m.quoted.begin(), m.quoted.end(), "-- Final quorvine scores") !=
+            m.quoted.end())
+            ++tables;
     }
+    EXPECT_GE(tables, 3) << "the worked examples quote fewer than three final tables";
 }
 
 } // namespace
