@@ -4,11 +4,11 @@
 // quotes a run of the game. The rest of that line is the command line (the words after the
 // program name); the other lines of the block are lines the game prints, exactly, in runs
 // that follow one another: a line "..." stands for any number of lines left out. Each quoted
-// run is played here without a window from the examples directory (readers play it from
-// build/ with the example files copied there, which gives the same team names), as the game
-// plays it: the start-up output, then the match as key S starts it, then the final table.
+// run is played here by the headless runner from the examples directory (readers play it from
+// build/ with the example files copied there, which gives the same team names): what the game
+// prints before its window, then the match as key S starts it, then the final table.
 // Blanks at the ends of lines are not compared.
-#include "CompileHarness.h"
+#include "support/Subprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -67,18 +66,9 @@ std::vector<QuotedMatch> quotedMatches(const std::string& path) {
     return matches;
 }
 
-// Plays the match as the game does when S is pressed at once, and returns what it printed.
+// Plays the match with the headless runner, which prints what the game prints.
 ProcessResult playMatch(const std::vector<std::string>& words) {
-    return runInChild([&] {
-        if (chdir(kExamples.c_str()) != 0) _exit(126);
-        std::unique_ptr<Game> game = harness::makeGame(words);
-        game->reset();
-        game->printConfiguration();
-        game->startMatch();
-        while (!game->scoresPrinted) game->step();
-        game.reset();
-        theGame = nullptr;
-    });
+    return runProgram(QUORVINE_HEADLESS, words, kExamples);
 }
 
 std::vector<std::string> linesOf(const std::string& text) {

@@ -1,6 +1,7 @@
 // The real binary on a machine without a sound device or without a display: whatever ends the
 // program before the match prints the game's own text and nothing else, and output already
-// printed survives a missing display.
+// printed survives a missing display. The headless runner prints what the game prints before
+// its window, then the match's final table.
 #include "support/Subprocess.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,15 @@ const char* const kBannersAndConfiguration = "Compiling zombie file wave.zom\n"
                                              "\tZombie file name:         wave.zom\n"
                                              "\tNumber of zombies: 1\n"
                                              "\n";
+
+// The final table of kWave against four kTeam files: the walker gets into every house.
+const char* const kTable = "\n\n---------------------------------\n"
+                           "-- Final quorvine scores\n"
+                           "-- \tTeam team         -   -10\n"
+                           "-- \tTeam team         -   -10\n"
+                           "-- \tTeam team         -   -10\n"
+                           "-- \tTeam team         -   -10\n"
+                           "---------------------------------\n\n";
 
 const char* const kNoDisplay = "\nError: initSDL failed: no display (DISPLAY is not set)\n"
                                "quorvine exited with error code 2\n";
@@ -133,6 +143,22 @@ TEST(NoDisplay, EndsWithInitFailedAndKeepsWhatWasPrinted) {
     EXPECT_EQ(r.err, "\nError: initSDL failed: cannot open display :9999\n"
                      "quorvine exited with error code 2\n");
     EXPECT_EQ(r.status, 2);
+}
+
+TEST(HeadlessMatch, PrintsWhatTheGamePrintsBeforeItsWindowOnceThenTheTable) {
+    const std::string dir = scratchDir();
+    // 2: the compile banners; 6: and the configuration; 60: and the program and wave tables.
+    for (const char* level : {"0", "2", "6", "60"}) {
+        SCOPED_TRACE(std::string("debug level ") + level);
+        const std::vector<std::string> args{"-D",       level,      "-Z",       "wave.zom",
+                                            "team.qtm", "team.qtm", "team.qtm", "team.qtm"};
+        // Without a display the game ends where its window would open.
+        const ProcessResult game = runProgram(QUORVINE_BINARY, args, dir, {{"DISPLAY", {}}});
+        ASSERT_EQ(game.status, 2) << game.err;
+        const ProcessResult headless = runProgram(QUORVINE_HEADLESS, args, dir);
+        EXPECT_EQ(headless.status, 0) << headless.err;
+        EXPECT_EQ(headless.out, game.out + kTable);
+    }
 }
 
 } // namespace
