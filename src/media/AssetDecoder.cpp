@@ -115,10 +115,22 @@ void AssetDecoder::work() {
 void AssetDecoder::join() {
     for (std::thread& worker : workers) worker.join();
     workers.clear();
-    if (libraryErrors) {
-        sf::err().rdbuf(libraryErrors);
-        libraryErrors = nullptr;
+    if (!libraryErrors) return; // joined before
+
+    // The image library keeps the reason for a failed decode in one place for the whole
+    // process, and reads it only once the decode has returned: a worker starting on another
+    // sheet in between leaves there why its own first format guess failed. Each sheet that
+    // failed is decoded again here, alone, and its log is what that decode printed.
+    for (int j = 0; j < kSheetCount; ++j) {
+        DecodedSheet& sheet = assets->sheets[j];
+        if (sheet.ok) continue;
+        sheet.errors.clear();
+        jobErrors = &sheet.errors;
+        sheet.ok = sheet.image.loadFromFile(kSpriteFiles[j]);
+        jobErrors = nullptr;
     }
+    sf::err().rdbuf(libraryErrors);
+    libraryErrors = nullptr;
 }
 
 std::unique_ptr<DecodedAssets> AssetDecoder::take() {

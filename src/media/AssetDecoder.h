@@ -8,7 +8,11 @@
 //
 // What the library prints on its error stream while a worker decodes a file (the reason a file
 // does not load) is kept with that file's result; the loader shows it when it comes to that
-// file, so the error output is what loading one file after the other would print.
+// file, so the error output is what loading one file after the other would print. The image
+// library keeps the reason a decode failed in one place for the whole process, so while the
+// workers run, a sheet that fails may be printed with the reason of another sheet's decode. Once
+// the workers are joined, each sheet that failed is therefore decoded again alone, and its log
+// is what that decode printed; only broken sheets cost a second decode.
 #pragma once
 
 #include "media/Assets.h"

@@ -203,6 +203,32 @@ TEST(LoadResources, FirstMissingOrBrokenFileEndsTheProgram) {
     r = loadIn(dir, 0);
     EXPECT_EQ(r.status, 3);
     EXPECT_CONTAINS(r.err, ("Error: sprites/court.png texture file not found\n"));
+    const std::string ownReason = "Failed to load image \"sprites/court.png\". Reason: Image not "
+                                  "of any known type, or corrupt\n";
+    EXPECT_CONTAINS(r.err, ownReason);
+
+    // The library keeps the reason for a failed decode in one place for all threads, and the
+    // other workers go on decoding sheets meanwhile, trying other formats on the way. The reason
+    // shown is still the broken file's own, run after run. Small sheets keep the workers
+    // starting new ones while the broken one fails, so a stray reason would show up often.
+    const std::set<std::string> sheets(std::begin(kSpriteFiles), std::end(kSpriteFiles));
+    const std::string small = assetsWithout(sheets);
+    sf::Image tiny;
+    tiny.create(4, 4, sf::Color::Red);
+    for (const std::string& file : sheets) ASSERT_TRUE(tiny.saveToFile(small + "/" + file));
+    writeFile(small, "sprites/court.png", "not an image");
+    int wrongReasons = 0;
+    std::string wrong;
+    for (int run = 0; run < 20; ++run) {
+        r = loadIn(small, 0);
+        EXPECT_EQ(r.status, 3);
+        if (r.err.find(ownReason) == std::string::npos ||
+            r.err.find("Corrupt JPEG") != std::string::npos) {
+            ++wrongReasons;
+            wrong = r.err;
+        }
+    }
+    EXPECT_EQ(wrongReasons, 0) << wrong;
 }
 
 TEST(LoadResources, LevelChoosesTheMatchMusic) {
