@@ -7,7 +7,7 @@ packages=(
   libcairo2-dev librsvg2-dev
   libgtest-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick x11-utils bc
 )
 missing=()
 for p in "${packages[@]}"; do
