@@ -19,8 +19,7 @@ headless=$(realpath "$3")
 # The same match without a window.
 (cd "$dir" && "$headless" "${edge_match_teams[@]}" >"$art/full_headless.out" 2>/dev/null) ||
     fail "the headless match failed"
-grep -A4 -- '-- Final quorvine scores' "$art/full_headless.out" | tail -n 4 \
-    >"$art/full_headless.table"
+keep_final_table full_headless
 
 play_edge_match full_match s
 diff -u "$art/full_headless.table" "$art/full_match.table" ||

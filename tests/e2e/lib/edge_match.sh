@@ -11,6 +11,7 @@
 #
 #   edge_match_init <quorvine binary> <build directory>
 #   play_edge_match <run> <key>    # s or r; the final table goes to $art/<run>.table
+#   keep_final_table <run>         # $art/<run>.out's table to $art/<run>.table
 
 source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/game.sh"
@@ -76,5 +77,10 @@ play_edge_match() {
     (($(echo "$spread > 0.02" | bc -l))) || fail "the final frame is blank (spread $spread)"
     key q
     wait_game_exit "$run"
-    grep -A4 -- "$final" "$art/$run.out" | tail -n 4 >"$art/$run.table"
+    keep_final_table "$run"
+}
+
+# The four team lines of the run's final table, as the game prints them.
+keep_final_table() {
+    grep -A4 -- '-- Final quorvine scores' "$art/$1.out" | tail -n 4 >"$art/$1.table"
 }
