@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -84,8 +85,14 @@ std::string writeScratch(const std::string& dir, const char* name, const std::st
 struct Files {
     std::string dir, zombies, teams[4];
     Files() {
-        char name[] = "/tmp/quorvine-bench-XXXXXX";
-        dir = mkdtemp(name);
+        const char* tmp = std::getenv("TMPDIR");
+        const std::string root = tmp && *tmp ? tmp : "/tmp";
+        dir = root + "/quorvine-bench-XXXXXX";
+        if (!mkdtemp(dir.data())) {
+            std::fprintf(stderr, "cannot make a scratch folder in %s: %s\n", root.c_str(),
+                         std::strerror(errno));
+            std::abort();
+        }
         zombies = writeScratch(dir, "wave.zom", zombieFile());
         const char* names[] = {"a.qtm", "b.qtm", "c.qtm", "d.qtm"};
         for (int t = 0; t < 4; ++t) teams[t] = writeScratch(dir, names[t], teamFile());

@@ -23,12 +23,16 @@ cmake --build build-asan -j"$jobs" --target quorvine_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   build-asan/tests/quorvine_tests --gtest_brief=1
 
-# A short fuzz run of each compiler.
+# A short fuzz run of each compiler, each on its own copy of the seed corpus (a run adds the
+# inputs it finds to it); the copies go when the script ends, however it ends.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DQUORVINE_FUZZ=ON \
   -DQUORVINE_ASSETS=OFF -DQUORVINE_BENCH=OFF
 cmake --build build-fuzz -j"$jobs" --target fuzz_team_compiler fuzz_zombie_compiler
+corpora=$(mktemp -d)
+trap 'rm -rf "$corpora"' EXIT
 for target in fuzz_team_compiler fuzz_zombie_compiler; do
-  corpus=$(mktemp -d)
+  corpus="$corpora/$target"
+  mkdir "$corpus"
   cp tests/fuzz/corpus/* "$corpus"/ 2>/dev/null || true
   build-fuzz/tests/fuzz/$target -max_total_time="${FUZZ_SECONDS:-30}" -timeout=5 "$corpus"
 done

@@ -42,8 +42,10 @@ Game& setUp(int* argc, char*** argv, const std::string& teamFile, const std::str
 }
 
 std::string scratchName(const char* suffix) {
+    // Every input is written to it: in memory where the machine offers that.
     static std::string name;
-    const char* dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    const char* tmp = std::getenv("TMPDIR");
+    const char* dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : tmp && *tmp ? tmp : "/tmp";
     name = std::string(dir) + "/quorvine-fuzz-" + std::to_string(getpid()) + suffix;
     std::atexit([] { unlink(name.c_str()); });
     return name;

@@ -1,11 +1,15 @@
 #include "support/Subprocess.h"
 
+#include "support/TempDir.h"
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -19,10 +23,16 @@ std::string slurp(int fd) {
     return text;
 }
 
+// An open file with no name left: it goes when its last descriptor is closed.
 int tempFile() {
-    char name[] = "/tmp/quorvine-capture-XXXXXX";
-    int fd = mkstemp(name);
-    unlink(name);
+    std::string name = tempRoot() + "/quorvine-capture-XXXXXX";
+    const int fd = mkstemp(name.data());
+    if (fd < 0) {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(),
+                                "cannot make a capture file in " + tempRoot());
+    }
+    unlink(name.c_str());
     return fd;
 }
 
@@ -74,11 +84,6 @@ ProcessResult runProgram(const std::string& program, const std::vector<std::stri
         execv(program.c_str(), argv.data());
         _exit(127);
     });
-}
-
-std::string makeTempDir() {
-    char name[] = "/tmp/quorvine-test-XXXXXX";
-    return mkdtemp(name);
 }
 
 std::string writeFile(const std::string& dir, const std::string& name, const std::string& text) {

@@ -24,9 +24,6 @@ using EnvChanges = std::vector<std::pair<std::string, std::optional<std::string>
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& cwd = ".", const EnvChanges& env = {});
 
-// A fresh empty directory under the system's temporary directory.
-std::string makeTempDir();
-
 // Writes text to dir/name and returns the full path.
 std::string writeFile(const std::string& dir, const std::string& name, const std::string& text);
 

@@ -5,6 +5,7 @@
 #include "entities/Board.h"
 #include "media/Assets.h"
 #include "support/Subprocess.h"
+#include "support/TempDir.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -283,7 +284,8 @@ std::string readBytes(const fs::path& path) {
 // sound and piece of music byte for byte as the build's own run did.
 TEST(AssetOutput, GeneratorWritesTheSameBytesEveryRun) {
     REQUIRE_ASSETS();
-    const std::string out = makeTempDir();
+    const TempDir scratch;
+    const std::string& out = scratch.path();
     const ProcessResult run = runProgram((buildDir() / "tools" / "assetgen").string(), {out});
     ASSERT_EQ(run.status, 0) << run.err;
     int files = 0;
@@ -294,7 +296,6 @@ TEST(AssetOutput, GeneratorWritesTheSameBytesEveryRun) {
         ++files;
     }
     EXPECT_EQ(files, 10 + 49 + 6); // sheets, sound effects, music
-    fs::remove_all(out);
 }
 
 // The fence is drawn at z 28000, in front of the upper boards (z 34000 and farther), as two

@@ -6,6 +6,7 @@
 #include "match/Console.h"
 #include "match/Game.h"
 #include "support/Subprocess.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,10 @@ inline std::string fatalText(const std::string& message, int code) {
     return "\n" + message + "quorvine exited with error code " + std::to_string(code) + "\n";
 }
 
-// Files are written into one fresh directory per Scratch.
+// Files are written into one fresh directory per Scratch, removed when the Scratch goes.
 struct Scratch {
-    std::string dir = makeTempDir();
+    TempDir owner;
+    std::string dir = owner.path();
     std::string write(const std::string& name, const std::string& text) const {
         return writeFile(dir, name, text);
     }

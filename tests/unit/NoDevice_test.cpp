@@ -3,6 +3,7 @@
 // printed survives a missing display. The headless runner prints what the game prints before
 // its window, then the match's final table.
 #include "support/Subprocess.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -47,19 +48,21 @@ const char* const kTable = "\n\n---------------------------------\n"
 const char* const kNoDisplay = "\nError: initSDL failed: no display (DISPLAY is not set)\n"
                                "quorvine exited with error code 2\n";
 
-std::string scratchDir() {
-    const std::string dir = makeTempDir();
+TempDir scratchDir() {
+    TempDir scratch;
+    const std::string& dir = scratch.path();
     writeFile(dir, "wave.zom", kWave);
     writeFile(dir, "team.qtm", kTeam);
     writeFile(dir, "bad.qtm", kBadTeam);
     // The sound library's ALSA back end aimed at a device that does not exist: it fails loudly,
     // through the ALSA library's own messages and its own log line.
     writeFile(dir, "alsoft.conf", "[alsa]\ndevice = nosuchdevice\n");
-    return dir;
+    return scratch;
 }
 
 TEST(NoAudioDevice, EarlyEndsPrintOnlyTheGamesText) {
-    const std::string dir = scratchDir();
+    const TempDir scratch = scratchDir();
+    const std::string& dir = scratch.path();
     struct Audio {
         const char* name;
         EnvChanges env;
@@ -129,7 +132,8 @@ TEST(NoAudioDevice, EarlyEndsPrintOnlyTheGamesText) {
 }
 
 TEST(NoDisplay, EndsWithInitFailedAndKeepsWhatWasPrinted) {
-    const std::string dir = scratchDir();
+    const TempDir scratch = scratchDir();
+    const std::string& dir = scratch.path();
     const std::vector<std::string> args{"-D",       "6",        "-Z",       "wave.zom",
                                         "team.qtm", "team.qtm", "team.qtm", "team.qtm"};
     // Standard output goes to a file, where nothing printed is written until it is flushed.
@@ -147,7 +151,8 @@ TEST(NoDisplay, EndsWithInitFailedAndKeepsWhatWasPrinted) {
 }
 
 TEST(HeadlessMatch, PrintsWhatTheGamePrintsBeforeItsWindowOnceThenTheTable) {
-    const std::string dir = scratchDir();
+    const TempDir scratch = scratchDir();
+    const std::string& dir = scratch.path();
     // 2: the compile banners; 6: and the configuration; 60: and the program and wave tables.
     for (const char* level : {"0", "2", "6", "60"}) {
         SCOPED_TRACE(std::string("debug level ") + level);
@@ -166,7 +171,8 @@ TEST(HeadlessMatch, PrintsWhatTheGamePrintsBeforeItsWindowOnceThenTheTable) {
 // zombies waiting there depends on their order in the board's list, which the title screen sorts
 // by where they stand in its crowd, on its first frame and every 600 frames after.
 TEST(HeadlessMatch, PlaysTheMatchOfKeySPressedAfterTheTitleFramesGiven) {
-    const std::string dir = makeTempDir();
+    const TempDir scratch;
+    const std::string& dir = scratch.path();
     for (const char* file : {"default.zom", "default.qtm"})
         std::filesystem::copy_file(std::string(QUORVINE_EXAMPLES) + "/" + file, dir + "/" + file);
     writeFile(dir, "edge.qtm", "select p1.chomper\nplace p1 3, 12\nstart: bite p1\ngoto start\n");

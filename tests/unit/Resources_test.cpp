@@ -1,6 +1,7 @@
 // Asset loading without a window: order, console lines, fatal errors 10 and 3, music choice.
 #include "match/Game.h"
 #include "support/Subprocess.h"
+#include "support/TempDir.h"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -32,11 +33,12 @@ void writeSound(const std::string& path, size_t count = 2205) {
     file.write(samples.data(), samples.size());
 }
 
-// One complete set of assets, made once; each test links the files it wants into its own
-// working directory.
+// One complete set of assets, made once and removed at exit; each test links the files it
+// wants into its own working directory.
 const std::string& completeAssets() {
-    static const std::string dir = [] {
-        const std::string d = makeTempDir();
+    static const TempDir dir = [] {
+        TempDir scratch;
+        const std::string& d = scratch.path();
         fs::create_directories(d + "/sprites/fonts");
         fs::create_directories(d + "/audio/sfx");
         fs::create_directories(d + "/audio/music");
@@ -48,15 +50,16 @@ const std::string& completeAssets() {
             image.create(kSheetSize[j][0], kSheetSize[j][1], sf::Color(10 * j, 80, 160));
             EXPECT_TRUE(image.saveToFile(d + "/" + kSpriteFiles[j]));
         }
-        return d;
+        return scratch;
     }();
-    return dir;
+    return dir.path();
 }
 
 // A working directory holding every asset but the ones left out.
-std::string assetsWithout(const std::set<std::string>& leftOut) {
+TempDir assetsWithout(const std::set<std::string>& leftOut) {
     const std::string& from = completeAssets();
-    const std::string to = makeTempDir();
+    TempDir scratch;
+    const fs::path to = scratch.path();
     for (const auto& entry : fs::recursive_directory_iterator(from)) {
         const fs::path rel = fs::relative(entry.path(), from);
         if (entry.is_directory())
@@ -64,7 +67,7 @@ std::string assetsWithout(const std::set<std::string>& leftOut) {
         else if (!leftOut.count(rel.string()))
             fs::create_symlink(entry.path(), to / rel);
     }
-    return to;
+    return scratch;
 }
 
 std::vector<char*> argvOf(std::vector<std::string>& words) {
@@ -89,7 +92,8 @@ ProcessResult loadIn(const std::string& dir, int debugLevel, int level = 1) {
 }
 
 TEST(LoadResources, LoadsEverySheetAndReportsAtDebugFour) {
-    const std::string dir = assetsWithout({});
+    const TempDir scratch = assetsWithout({});
+    const std::string& dir = scratch.path();
     std::vector<std::string> words{"quorvine", "team.qtm"};
     auto argv = argvOf(words);
     Game g(2, argv.data());
@@ -134,7 +138,7 @@ TEST(LoadResources, LoadsEverySheetAndReportsAtDebugFour) {
 }
 
 TEST(LoadResources, QuietBelowDebugFour) {
-    const ProcessResult r = loadIn(assetsWithout({}), 3);
+    const ProcessResult r = loadIn(assetsWithout({}).path(), 3);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
 }
@@ -176,7 +180,7 @@ TEST(LoadResources, FirstMissingOrBrokenFileEndsTheProgram) {
          "Loading sound buffers...done.\nLoading texture data..."},
     };
     for (const Case& c : cases) {
-        const ProcessResult r = loadIn(assetsWithout(c.leftOut), 4);
+        const ProcessResult r = loadIn(assetsWithout(c.leftOut).path(), 4);
         EXPECT_EQ(r.status, c.status) << *c.leftOut.begin();
         EXPECT_CONTAINS(r.err, (c.message));
         EXPECT_CONTAINS(r.err, ("quorvine exited with error code " + std::to_string(c.status)));
@@ -192,7 +196,8 @@ TEST(LoadResources, FirstMissingOrBrokenFileEndsTheProgram) {
     }
 
     // A file that is there but does not decode counts as missing.
-    const std::string dir = assetsWithout({"sprites/court.png", "audio/sfx/tap.ogg"});
+    const TempDir broken = assetsWithout({"sprites/court.png", "audio/sfx/tap.ogg"});
+    const std::string& dir = broken.path();
     writeFile(dir, "audio/sfx/tap.ogg", "not a sound");
     ProcessResult r = loadIn(dir, 0);
     EXPECT_EQ(r.status, 10);
@@ -212,7 +217,8 @@ TEST(LoadResources, FirstMissingOrBrokenFileEndsTheProgram) {
     // shown is still the broken file's own, run after run. Small sheets keep the workers
     // starting new ones while the broken one fails, so a stray reason would show up often.
     const std::set<std::string> sheets(std::begin(kSpriteFiles), std::end(kSpriteFiles));
-    const std::string small = assetsWithout(sheets);
+    const TempDir smallSheets = assetsWithout(sheets);
+    const std::string& small = smallSheets.path();
     sf::Image tiny;
     tiny.create(4, 4, sf::Color::Red);
     for (const std::string& file : sheets) ASSERT_TRUE(tiny.saveToFile(small + "/" + file));
@@ -233,8 +239,9 @@ TEST(LoadResources, FirstMissingOrBrokenFileEndsTheProgram) {
 
 TEST(LoadResources, LevelChoosesTheMatchMusic) {
     // Only the title music and main2 exist: the levels that pick another tune fail on it.
-    const std::string dir = assetsWithout({"audio/music/main1.ogg", "audio/music/main3.ogg",
+    const TempDir scratch = assetsWithout({"audio/music/main1.ogg", "audio/music/main3.ogg",
                                            "audio/music/main4.ogg", "audio/music/main5.ogg"});
+    const std::string& dir = scratch.path();
     struct Case {
         int level;
         const char* missing; // nullptr: loads
