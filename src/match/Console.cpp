@@ -69,6 +69,12 @@ void fatalError(ErrorCode code, const char* text) {
 void printUsage() {
     std::printf("Usage: %s [options] <file1> [<files> ...]\n\n", kProgramName);
     std::puts("Main options:");
+    printOptions();
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+void printOptions() {
     std::printf("-W <value>, --width <value>        Screen pixel width ");
     std::printf("(default is %d)\n", 1920);
     std::printf("-H <value>, --height <value>       Screen pixel height ");
@@ -80,8 +86,6 @@ void printUsage() {
     std::puts("-h, --help                         Print this message");
     std::printf("<file1> <file2> <file3> <file4>    Team files ");
     std::printf("(default is %s)\n", "default.qtm");
-    std::fflush(stdout);
-    std::_Exit(0);
 }
 
 void toLowerCase(char* text) {

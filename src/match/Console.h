@@ -31,6 +31,8 @@ extern FatalExitHook fatalExitHook;
 
 // Prints the usage text on stdout and ends the process with status 0.
 [[noreturn]] void printUsage();
+// The usage text's lines of options and files, on stdout.
+void printOptions();
 
 // Lower-cases the ASCII letters of a zero-terminated string in place.
 void toLowerCase(char* text);

@@ -2,8 +2,9 @@
 # A whole match played the way a player starts it, in a virtual display: the title screen, key
 # S, the zoom into the match, five minutes of game time at one tick per frame. The set-up is one
 # where the title screen changes the match (lib/edge_match.sh): the final score table must equal
-# the headless runner's and hold the figures that the reference gives for key S. The last frame
-# is kept as e2e-artifacts/full_match.png.
+# the headless runner's (S after the first title frame, which plays the match of any S on frames
+# 1 to 8332 here) and hold the figures that the reference gives for key S. The last frame is kept
+# as e2e-artifacts/full_match.png.
 #
 # Usage: full_match.sh <quorvine binary> <build directory> <quorvine_headless binary>
 set -euo pipefail

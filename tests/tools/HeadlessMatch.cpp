@@ -1,64 +1,89 @@
 // Plays a match without a window and prints the final score table:
 //
-//   quorvine_headless [--title-frames <n>] [game options] <team files>
+//   quorvine_headless [--title-frames <n>] [--restart] [game options] <team files>
 //
 // Before the match it prints what the game prints before its window opens (the compile banners
 // and tables, and the configuration, by the debug level), each once. Then it goes the way a
-// player goes: the title screen runs for n frames (1 unless given), key S is pressed, and the
-// game's own steps zoom back into the match and play it to the final table. Nothing is drawn.
+// player goes: the title screen runs for n frames (1 unless given), a key is pressed, and the
+// game's own steps play the match to the final table. Nothing is drawn.
 //
-// The moment of the key can matter: every 600 title frames the title re-sorts its crowd of
-// zombies, and some matches depend on the order of the zombies that wait at the entry edge. One
-// frame, the earliest moment S is taken, plays the match of a key pressed before the first
-// re-sort.
+// The key is S, which zooms back from the title into the match, or R with --restart, which
+// compiles the files again and starts the match at once (printing what the game prints then).
+// The moment of S can matter: the title sorts its crowd of zombies on its first frame and every
+// 600 frames after, and a chomper at the entry edge bites the waiting zombies in the order the
+// last sort left them (quorvine_title_sweep shows which frames lead to which match). One frame,
+// the earliest moment S is taken, plays the match of a key pressed before the second sort. The
+// match R starts is the same after any number of frames.
+#include "ToolCommandLine.h"
+#include "match/Console.h"
 #include "match/Game.h"
 
 #include <SFML/Window/Keyboard.hpp>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 namespace {
 
-constexpr const char* kTitleFramesOption = "--title-frames";
+constexpr const char* kUsageLine =
+    "Usage: quorvine_headless [--title-frames <n>] [--restart] [game options] <file1> [<file2> "
+    "<file3> <file4>]";
+constexpr unsigned long kMostTitleFrames = 100000000;
 
-[[noreturn]] void usage() {
-    std::fprintf(stderr,
-                 "usage: quorvine_headless [%s <n, at least 1>] [game options] <team "
-                 "file> [<team2> <team3> <team4>]\n",
-                 kTitleFramesOption);
-    std::exit(2);
+[[noreturn]] void printHelp() {
+    std::printf("%s\n\n", kUsageLine);
+    std::puts("Plays the match without a window and prints what the game prints, the final score");
+    std::puts("table last.\n");
+    std::puts("Runner options, before the game's, in any order:");
+    std::puts("--title-frames <n>                 Press the key after n title frames (default 1)");
+    std::puts("--restart                          Start the match with key R instead of S");
+    std::puts("\nGame options:");
+    printOptions();
+    std::exit(0);
 }
 
-// The number after the option: a whole number from 1 up.
-unsigned long titleFramesOf(const char* text) {
-    char* end = nullptr;
-    const unsigned long n = std::strtoul(text, &end, 10);
-    if (text[0] < '0' || text[0] > '9' || *end != '\0' || n == 0 || n > 100000000) usage();
-    return n;
+struct Options {
+    unsigned long titleFrames = 1;
+    sf::Keyboard::Key key = sf::Keyboard::S;
+    int firstGameWord = 1;
+};
+
+Options parseOptions(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (tool::asksForHelp(argv[i])) printHelp();
+    Options o;
+    int i = 1;
+    for (; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--title-frames") == 0) {
+            if (i + 1 == argc) tool::usageError(kUsageLine, "--title-frames needs a number");
+            o.titleFrames = tool::wholeNumber(argv[++i], 1, kMostTitleFrames);
+            if (o.titleFrames == 0)
+                tool::usageError(kUsageLine, "--title-frames takes a whole number from 1 to "
+                                             "100000000: the key is taken from the first frame on");
+        } else if (std::strcmp(argv[i], "--restart") == 0) {
+            o.key = sf::Keyboard::R;
+        } else {
+            break;
+        }
+    }
+    o.firstGameWord = i;
+    return o;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    unsigned long titleFrames = 1;
-    std::vector<char*> gameArgs{argv, argv + argc};
-    if (argc >= 2 && std::strcmp(argv[1], kTitleFramesOption) == 0) {
-        if (argc < 3) usage();
-        titleFrames = titleFramesOf(argv[2]);
-        gameArgs.erase(gameArgs.begin() + 1, gameArgs.begin() + 3);
-    }
-    gameArgs.push_back(nullptr);
+    const Options options = parseOptions(argc, argv);
+    std::vector<char*> gameArgs = tool::gameArguments(argv, argc, options.firstGameWord);
 
     auto game = std::make_unique<Game>(static_cast<int>(gameArgs.size() - 1), gameArgs.data());
     theGame = game.get();
     game->reset();
     game->printConfiguration();
-    for (unsigned long frame = 0; frame < titleFrames; ++frame) game->step();
-    game->handleKey(sf::Keyboard::S);
+    for (unsigned long frame = 0; frame < options.titleFrames; ++frame) game->step();
+    game->handleKey(options.key);
     while (!game->scoresPrinted) game->step();
     game.reset();
     theGame = nullptr;

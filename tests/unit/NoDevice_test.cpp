@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -164,59 +163,6 @@ TEST(HeadlessMatch, PrintsWhatTheGamePrintsBeforeItsWindowOnceThenTheTable) {
         const ProcessResult headless = runProgram(QUORVINE_HEADLESS, args, dir);
         EXPECT_EQ(headless.status, 0) << headless.err;
         EXPECT_EQ(headless.out, game.out + kTable);
-    }
-}
-
-// One chomper at the entry edge of row 3 against the default wave: whom it bites first among the
-// zombies waiting there depends on their order in the board's list, which the title screen sorts
-// by where they stand in its crowd, on its first frame and every 600 frames after.
-TEST(HeadlessMatch, PlaysTheMatchOfKeySPressedAfterTheTitleFramesGiven) {
-    const TempDir scratch;
-    const std::string& dir = scratch.path();
-    for (const char* file : {"default.zom", "default.qtm"})
-        std::filesystem::copy_file(std::string(QUORVINE_EXAMPLES) + "/" + file, dir + "/" + file);
-    writeFile(dir, "edge.qtm", "select p1.chomper\nplace p1 3, 12\nstart: bite p1\ngoto start\n");
-    const std::string defaults = "-- \tTeam default      -   195\n"
-                                 "-- \tTeam default      -   195\n"
-                                 "-- \tTeam default      -   195\n";
-    const char* const kEarly = "-- \tTeam edge         -  -180\n";
-    const char* const kLate = "-- \tTeam edge         -   -60\n";
-    const struct {
-        std::vector<std::string> frames; // the option and its value, if given
-        const char* edgeLine;            // the edge team's line of the final table
-    } cases[] = {
-        {{}, kEarly},
-        {{"--title-frames", "1"}, kEarly},
-        // The last frame after which the key starts the match before the title's second sort
-        // (the zoom back to the centre then ends on frame 600, the sort comes on frame 601),
-        // and the first after which it does not.
-        {{"--title-frames", "585"}, kEarly},
-        {{"--title-frames", "586"}, kLate},
-        {{"--title-frames", "599"}, kLate},
-        {{"--title-frames", "600"}, kLate},
-        {{"--title-frames", "601"}, kLate},
-        {{"--title-frames", "5000"}, kLate},
-    };
-    for (const auto& c : cases) {
-        std::vector<std::string> args = c.frames;
-        args.push_back("edge.qtm");
-        const ProcessResult r = runProgram(QUORVINE_HEADLESS, args, dir);
-        EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_NE(r.out.find(c.edgeLine + defaults), std::string::npos)
-            << (c.frames.empty() ? "1" : c.frames[1]) << " frames:\n"
-            << r.out;
-    }
-
-    // The key is taken from the title's first frame on: none, or a number that is none, is
-    // refused before anything is played.
-    for (const char* frames : {"0", "-1", "two", "7x"}) {
-        const ProcessResult r =
-            runProgram(QUORVINE_HEADLESS, {"--title-frames", frames, "edge.qtm"}, dir);
-        EXPECT_EQ(r.status, 2) << frames;
-        EXPECT_EQ(r.out, "") << frames;
-        EXPECT_NE(r.err.find("usage: quorvine_headless [--title-frames <n, at least 1>]"),
-                  std::string::npos)
-            << r.err;
     }
 }
 

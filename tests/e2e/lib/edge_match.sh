@@ -4,10 +4,12 @@
 # The reference's ten chompers at the entry edge (the team block of docs/reference.md that
 # begins "# Ten chompers at the entry edge") play the top-left board as team "edge", beside
 # three default teams, on the default wave. The chompers bite zombies that wait at the entry
-# edge, the first of them in the board's list: the title screen sorts that list by where the
-# zombies stand in its crowd, and key R restarts without a title. So the edge board scores
-# differently after S and after R; the three default boards do not. The virtual display is
-# small (the game takes its only mode) so that the 18000 frames of a match pass quickly.
+# edge, the first of them in the board's list: the title screen re-sorts that list every 600
+# frames, and key R builds it anew without a title. So the edge board scores differently after
+# S and after R (185 after an S on any of the title's frames 1 to 8332, as
+# quorvine_title_sweep shows; 230 after R, whenever it comes); the three default boards do not.
+# The virtual display is small (the game takes its only mode) so that the 18000 frames of a
+# match pass quickly.
 #
 #   edge_match_init <quorvine binary> <build directory>
 #   play_edge_match <run> <key>    # s or r; the final table goes to $art/<run>.table
@@ -46,10 +48,12 @@ edge_match_init() {
 }
 
 # Plays the match in the real game at debug level 2, which prints the compile banners at every
-# reset. The key is pressed again every 30 s until it shows: S until the table comes (it starts
-# the match only from the title screen, and on this set-up the title frame it comes on does not
-# change the match), R until a second zombie-file banner shows (a restart plays the same match
-# from its start). Then the table, a last frame that is not blank ($art/<run>.png), Q, exit 0.
+# reset. The key is pressed from the first drawn frame on, and again every 2 s until it shows:
+# S until the table comes (it starts the match only from the title screen, so the first S
+# taken starts it, a few seconds and some hundreds of frames into the title at most, well
+# within the frames that lead to 185), R until a second zombie-file banner shows (a restart
+# plays the same match whenever it comes). Then the table, a last frame that is not blank
+# ($art/<run>.png), Q, exit 0.
 play_edge_match() {
     local run=$1 start_key=$2 started=$SECONDS next_press=$SECONDS
     local final="-- Final quorvine scores" banner="Compiling zombie file"
@@ -63,7 +67,7 @@ play_edge_match() {
         fi
         if ((SECONDS >= next_press)); then
             key "$start_key"
-            next_press=$((SECONDS + 30))
+            next_press=$((SECONDS + 2))
         fi
         return 1
     }
