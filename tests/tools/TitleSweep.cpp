@@ -277,11 +277,9 @@ class TitleLists {
         afterSort_.push_back(std::move(lists));
     }
 
-    // Steps on until the lists have repeated and at least `leastSorts` sorts have run, or
-    // `mostSorts` sorts have run.
-    void followUntilRepeat(Game& game, size_t leastSorts, size_t mostSorts) {
-        while ((!repeat_ || afterSort_.size() < leastSorts) && afterSort_.size() < mostSorts)
-            step(game);
+    // Steps on until the lists repeat or `mostSorts` sorts have run.
+    void followUntilRepeat(Game& game, size_t mostSorts) {
+        while (!repeat_ && afterSort_.size() < mostSorts) step(game);
     }
 
     // The lists after sort k (from 1), or after the sort they repeat from there on.
@@ -436,7 +434,7 @@ int main(int argc, char** argv) {
     }
     copies.finish();
     const uint32_t mostSortsSwept = *std::max_element(sortsAfter.begin(), sortsAfter.end());
-    title.followUntilRepeat(*game, mostSortsSwept, std::max<size_t>(options.sorts, mostSortsSwept));
+    title.followUntilRepeat(*game, std::max<size_t>(options.sorts, mostSortsSwept));
 
     const std::vector<Range> ranges = rangesOf(sortsAfter, title);
     std::vector<Row> rows;
