@@ -36,7 +36,13 @@ int tempFile() {
     return fd;
 }
 
-ProcessResult runForked(const std::function<void()>& child) {
+// A child started with its standard output and error going to files of their own.
+struct Started {
+    pid_t pid;
+    int outFd, errFd;
+};
+
+Started startForked(const std::function<void()>& child) {
     std::fflush(stdout);
     std::fflush(stderr);
     const int outFd = tempFile();
@@ -50,15 +56,41 @@ ProcessResult runForked(const std::function<void()>& child) {
         std::fflush(stderr);
         _exit(0);
     }
+    return {pid, outFd, errFd};
+}
+
+ProcessResult finishForked(const Started& started) {
     int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
+    waitpid(started.pid, &wstatus, 0);
     ProcessResult result;
-    result.out = slurp(outFd);
-    result.err = slurp(errFd);
-    close(outFd);
-    close(errFd);
+    result.out = slurp(started.outFd);
+    result.err = slurp(started.errFd);
+    close(started.outFd);
+    close(started.errFd);
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     return result;
+}
+
+ProcessResult runForked(const std::function<void()>& child) {
+    return finishForked(startForked(child));
+}
+
+// The child's side of runProgram.
+[[noreturn]] void execIn(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& cwd, const EnvChanges& env) {
+    if (chdir(cwd.c_str()) != 0) _exit(126);
+    for (const auto& [name, value] : env) {
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
 }
 
 } // namespace
@@ -69,21 +101,18 @@ ProcessResult runInChild(const std::function<void()>& fn) {
 
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& cwd, const EnvChanges& env) {
-    return runForked([&] {
-        if (chdir(cwd.c_str()) != 0) _exit(126);
-        for (const auto& [name, value] : env) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    });
+    return runForked([&] { execIn(program, args, cwd, env); });
+}
+
+std::vector<ProcessResult> runProgramsAtOnce(const std::string& program,
+                                             const std::vector<std::vector<std::string>>& runs,
+                                             const std::string& cwd) {
+    std::vector<Started> started;
+    for (const std::vector<std::string>& args : runs)
+        started.push_back(startForked([&] { execIn(program, args, cwd, {}); }));
+    std::vector<ProcessResult> results;
+    for (const Started& s : started) results.push_back(finishForked(s));
+    return results;
 }
 
 std::string writeFile(const std::string& dir, const std::string& name, const std::string& text) {

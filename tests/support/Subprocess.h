@@ -24,6 +24,12 @@ using EnvChanges = std::vector<std::pair<std::string, std::optional<std::string>
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& cwd = ".", const EnvChanges& env = {});
 
+// Runs the program once for each list of arguments, all at the same time, in directory cwd;
+// the results come in the order of the runs.
+std::vector<ProcessResult> runProgramsAtOnce(const std::string& program,
+                                             const std::vector<std::vector<std::string>>& runs,
+                                             const std::string& cwd = ".");
+
 // Writes text to dir/name and returns the full path.
 std::string writeFile(const std::string& dir, const std::string& name, const std::string& text);
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -68,13 +69,19 @@ TEST(HeadlessMatch, PlaysTheMatchOfTheKeyPressed) {
         {{"--title-frames", "5000", "--restart", "edge.qtm"}, "-- \tTeam edge         -    45\n"},
         {{"--restart", "ten.qtm"}, "-- \tTeam ten          -   230\n"},
     };
-    for (const auto& c : cases) {
+    // The matches play at the same time.
+    std::vector<std::vector<std::string>> runs;
+    for (const auto& c : cases) runs.push_back(c.args);
+    const std::vector<ProcessResult> results =
+        runProgramsAtOnce(QUORVINE_HEADLESS, runs, setUp.dir());
+    for (size_t i = 0; i < std::size(cases); ++i) {
         std::string command;
-        for (const std::string& a : c.args) command += " " + a;
+        for (const std::string& a : cases[i].args) command += " " + a;
         SCOPED_TRACE(command);
-        const ProcessResult r = runProgram(QUORVINE_HEADLESS, c.args, setUp.dir());
+        const ProcessResult& r = results[i];
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_NE(r.out.find(std::string(c.firstLine) + kDefaults), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(std::string(cases[i].firstLine) + kDefaults), std::string::npos)
+            << r.out;
     }
 }
 
