@@ -1,6 +1,7 @@
 // Quorvine: four team programs against one zombie wave.
 #include "match/Console.h"
 #include "match/Game.h"
+#include "match/LibraryDraws.h"
 
 #include <memory>
 #include <new>
@@ -13,10 +14,15 @@ int main(int argc, char** argv) {
     theGame = game.get();
     game->reset();
     game->printConfiguration();
-    // The sheets and sounds decode on worker threads while the window opens.
-    game->startDecodingAssets();
-    game->initWindow();
-    game->loadResources();
+    {
+        // What the window, audio and decoding libraries draw from the random generator leaves
+        // the match's numbers alone.
+        const LibraryDraws libraries;
+        // The sheets and sounds decode on worker threads while the window opens.
+        game->startDecodingAssets();
+        game->initWindow();
+        game->loadResources();
+    }
     game->run();
     game.reset();
     theGame = nullptr;
