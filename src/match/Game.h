@@ -38,6 +38,9 @@ struct SoundCall {
 
 // One tick of game time in milliseconds.
 constexpr double kTickMillis = 1000.0 / 60.0;
+// The title screen sorts its lists on every tick that is a multiple of this, its first
+// included.
+constexpr uint32_t kTitleSortPeriod = 600;
 
 class Game {
   public:

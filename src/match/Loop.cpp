@@ -10,8 +10,6 @@ namespace {
 // The title camera pans between these offsets and rests at each end.
 constexpr float kPanLimit = 352.5f;
 constexpr float kPanPauseLimit = 50.0f;
-// The title re-sorts its entities every this many ticks.
-constexpr uint32_t kTitleSortPeriod = 600;
 constexpr uint8_t kFadeStep = 10;
 
 // The three draw passes of a frame. Without a window (the simulation under test, or the

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -59,9 +60,12 @@ Options parseOptions(int argc, char** argv) {
         if (std::strcmp(argv[i], "--title-frames") == 0) {
             if (i + 1 == argc) tool::usageError(kUsageLine, "--title-frames needs a number");
             o.titleFrames = tool::wholeNumber(argv[++i], 1, kMostTitleFrames);
-            if (o.titleFrames == 0)
-                tool::usageError(kUsageLine, "--title-frames takes a whole number from 1 to "
-                                             "100000000: the key is taken from the first frame on");
+            if (o.titleFrames == 0) {
+                const std::string reason = "--title-frames takes a whole number from 1 to " +
+                                           std::to_string(kMostTitleFrames) +
+                                           ": the key is taken from the first frame on";
+                tool::usageError(kUsageLine, reason.c_str());
+            }
         } else if (std::strcmp(argv[i], "--restart") == 0) {
             o.key = sf::Keyboard::R;
         } else {

@@ -52,7 +52,6 @@ namespace {
 constexpr const char* kUsageLine =
     "Usage: quorvine_title_sweep [--frames <n>] [--every] [--jobs <n>] [--sorts <n>] [game "
     "options] <file1> [<file2> <file3> <file4>]";
-constexpr uint32_t kTitleSortPeriod = 600;
 
 using Scores = std::array<int16_t, kTeams>;
 // Every list of every board, in order: zombies by identity, plants by ID, a 0 after each list.
