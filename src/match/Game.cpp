@@ -9,8 +9,6 @@
 Game* theGame = nullptr;
 
 Game::Game(int argc, char** argv) : contextSettings(0, 0, 0, 2, 0) {
-    zombieFile = "default.zom";
-    teamFiles.fill("default.qtm");
     parseCommandLine(argc, argv);
 }
 
@@ -37,6 +35,7 @@ void Game::resetCounters() {
     // At start-up the music is not open yet; loading sets its volume.
     if (audio) audio->mainMusic.setVolume(110);
     tickCount = 0;
+    titleSorts = 0;
     for (int t = 0; t < kTeams; ++t) {
         scores[t] = 0;
         Team& team = teams[t];

@@ -57,6 +57,9 @@ class Game {
     void step();
     void titleTick();
     void introTick();
+    // The ticks the zoom back to the centre would last if it began now: the last of them starts
+    // the match.
+    uint32_t zoomTicks() const;
     void startMatch();
     void gameOverTick();
     void printFinalScores() const;
@@ -117,6 +120,9 @@ class Game {
     std::array<std::string, kTeams> teamFiles;
     std::string zombieFile;
     uint32_t tickCount = 0;
+    // How often the title screen has sorted the lists since the last reset, the sorts during
+    // the zoom included: once the match has started, the sorts that set its lists' order.
+    uint32_t titleSorts = 0;
     sf::ContextSettings contextSettings;
     GameWindow window; // made when the window opens: a Game without a window needs no display
     // The music streams, sound buffers and voices; made by openAudio when the resources are

@@ -31,6 +31,17 @@ float zoomVolume(float panX, float prevPanX) {
     return std::clamp(volume, 0.0f, 100.0f);
 }
 
+// One zoom step of the camera towards the centre, a stride long; false, without a step, once
+// the camera stands less than a stride from it: the step on which the match starts.
+bool zoomTowardsCentre(float& panX, float stride) {
+    if (stride > std::fabs(panX)) return false;
+    if (panX < 0)
+        panX += stride;
+    else
+        panX -= stride;
+    return true;
+}
+
 } // namespace
 
 void Game::run() {
@@ -96,14 +107,15 @@ void Game::titleTick() {
         }
     } else if (state == GameState::ZoomIn) {
         if (audio) audio->introMusic.setVolume(zoomVolume(panX, prevPanX));
-        const float stride = std::fabs(panStep);
-        if (stride > std::fabs(panX))
-            startMatch();
-        else if (panX < 0)
-            panX += stride;
-        else
-            panX -= stride;
+        if (!zoomTowardsCentre(panX, std::fabs(panStep))) startMatch();
     }
+}
+
+uint32_t Game::zoomTicks() const {
+    float x = panX;
+    uint32_t ticks = 1;
+    while (zoomTowardsCentre(x, std::fabs(panStep))) ++ticks;
+    return ticks;
 }
 
 void Game::startMatch() {
@@ -121,16 +133,18 @@ void Game::startMatch() {
 }
 
 void Game::introTick() {
+    const bool sorting = tickCount % kTitleSortPeriod == 0;
     for (int t = 0; t < kTeams; ++t) {
         std::vector<Zombie>& teamZombies = zombies[t];
         for (std::size_t i = 0; i < teamZombies.size(); ++i) teamZombies[i].introTick();
         std::vector<Plant>& teamPlants = plants[t];
         for (std::size_t i = 0; i < teamPlants.size(); ++i) teamPlants[i].introTick();
-        if (tickCount % kTitleSortPeriod == 0) {
+        if (sorting) {
             std::stable_sort(teamZombies.begin(), teamZombies.end());
             std::stable_sort(teamPlants.begin(), teamPlants.end());
         }
     }
+    if (sorting) ++titleSorts;
     ++tickCount;
 }
 

@@ -63,6 +63,7 @@ TEST_F(Loop, ZoomFromTheRightLimitFadesTheIntroMusic) {
         ++ticks;
     }
     EXPECT_EQ(ticks, 118);
+    ASSERT_GE(volumes.size(), 2u);
     EXPECT_NEAR(volumes.front(), 100.0f, 0.01f);
     EXPECT_NEAR(volumes[1], 100.0f * 349.5f / 352.5f, 0.01f);
     EXPECT_NEAR(volumes.back(), 100.0f * 1.5f / 352.5f, 0.01f);
@@ -134,6 +135,54 @@ TEST_F(Loop, TitleSortsEverySixHundredTicks) {
     EXPECT_EQ(ids(), (std::vector<uint16_t>{1, 5}));
     game.introTick(); // tick 600: the lower row (row 5 on a top board) comes first
     EXPECT_EQ(ids(), (std::vector<uint16_t>{5, 1}));
+}
+
+// S after each frame of the title's first two pan cycles: the zoom lasts as long as the game
+// said it would, and the match starts with the title's sorts counted through the zoom. A game
+// without files stands for any: the pan and the zoom move the camera alone.
+TEST(TitleSorts, CountedUpToTheMatchThatSStarts) {
+    const char* args[] = {"quorvine", "x", nullptr};
+    Game title(2, const_cast<char**>(args));
+    // The title's sorts after each of its frames, as the title goes on without S.
+    std::vector<uint32_t> sortsAfter{0};
+    for (int frame = 1; frame <= 1400; ++frame) {
+        title.step();
+        sortsAfter.push_back(title.titleSorts);
+    }
+    EXPECT_EQ(sortsAfter[1], 1u);
+    EXPECT_EQ(sortsAfter[600], 1u);
+    EXPECT_EQ(sortsAfter[601], 2u);
+    EXPECT_EQ(sortsAfter[1201], 3u);
+
+    std::vector<uint32_t> sortsBeforeMatch{0};
+    for (int frame = 1; frame <= 1200; ++frame) {
+        Game game(2, const_cast<char**>(args));
+        for (int f = 0; f < frame; ++f) game.step();
+        const uint32_t zoom = game.zoomTicks();
+        game.handleKey(sf::Keyboard::S);
+        uint32_t ticks = 0;
+        while (game.state != GameState::Running && ticks < 1000) {
+            game.step();
+            ++ticks;
+        }
+        ASSERT_EQ(ticks, zoom) << "S after frame " << frame;
+        EXPECT_EQ(game.titleSorts, sortsAfter.at(frame + zoom)) << "S after frame " << frame;
+        sortsBeforeMatch.push_back(game.titleSorts);
+    }
+    // After frame 585 the zoom ends on frame 600, before the second sort; after frame 586 it
+    // ends on frame 601, with it.
+    EXPECT_EQ(sortsBeforeMatch[585], 1u);
+    EXPECT_EQ(sortsBeforeMatch[586], 2u);
+    EXPECT_EQ(sortsBeforeMatch[1200], 3u);
+}
+
+TEST_F(Loop, ZoomFromTheRightLimitLastsOneHundredAndEighteenTicks) {
+    game.panX = 352.5f;
+    EXPECT_EQ(game.zoomTicks(), 118u);
+    game.panX = -1.5f;
+    EXPECT_EQ(game.zoomTicks(), 1u);
+    game.panX = 3.0f;
+    EXPECT_EQ(game.zoomTicks(), 2u);
 }
 
 TEST_F(Loop, MatchClockStopsAtExactlyZero) {
