@@ -21,7 +21,6 @@
 #include <SFML/Window/Keyboard.hpp>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,40 +47,33 @@ constexpr unsigned long kMostTitleFrames = 100000000;
 struct Options {
     unsigned long titleFrames = 1;
     sf::Keyboard::Key key = sf::Keyboard::S;
-    int firstGameWord = 1;
+    std::vector<char*> gameArgs;
 };
 
 Options parseOptions(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (tool::asksForHelp(argv[i])) printHelp();
+    tool::CommandLine words(argc, argv);
     Options o;
-    int i = 1;
-    for (; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--title-frames") == 0) {
-            if (i + 1 == argc) tool::usageError(kUsageLine, "--title-frames needs a number");
-            o.titleFrames = tool::wholeNumber(argv[++i], 1, kMostTitleFrames);
-            if (o.titleFrames == 0) {
-                const std::string reason = "--title-frames takes a whole number from 1 to " +
-                                           std::to_string(kMostTitleFrames) +
-                                           ": the key is taken from the first frame on";
-                tool::usageError(kUsageLine, reason.c_str());
-            }
-        } else if (std::strcmp(argv[i], "--restart") == 0) {
+    for (;;) {
+        if (words.takes("--title-frames"))
+            o.titleFrames = words.number(1, kMostTitleFrames,
+                                         "--title-frames takes a whole number from 1 to " +
+                                             std::to_string(kMostTitleFrames) +
+                                             ": the key is taken from the first frame on",
+                                         "--title-frames needs a number");
+        else if (words.takes("--restart"))
             o.key = sf::Keyboard::R;
-        } else {
+        else
             break;
-        }
     }
-    o.firstGameWord = i;
+    o.gameArgs = words.gameArguments(kUsageLine, printHelp);
     return o;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const Options options = parseOptions(argc, argv);
-    std::vector<char*> gameArgs = tool::gameArguments(argv, argc, options.firstGameWord);
-
+    Options options = parseOptions(argc, argv);
+    std::vector<char*>& gameArgs = options.gameArgs;
     auto game = std::make_unique<Game>(static_cast<int>(gameArgs.size() - 1), gameArgs.data());
     theGame = game.get();
     game->reset();

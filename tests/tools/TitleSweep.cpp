@@ -3,18 +3,21 @@
 //   quorvine_title_sweep [--frames <n>] [--every] [--jobs <n>] [--sorts <n>] [game options]
 //                        <team files>
 //
-// The title screen sorts each board's zombie and plant lists on its first frame and every 600
-// frames after, the frames of the zoom back to the centre after S included. A zombie compares
-// by its crowd spot while it stands in the crowd and by its lane otherwise, whichever zombie it
-// is compared with, so one sort after another can reorder zombies that wait at the same spot of
-// the entry edge. They keep that order into the match, where a chomper at the entry edge bites
-// the first of its row. The match after S depends on the lists the last sort before it left.
+// The title screen sorts each board's zombie and plant lists now and then, the frames of the
+// zoom back to the centre after S included, and counts its sorts (Game::titleSorts). A zombie
+// compares by its crowd spot while it stands in the crowd and by its lane otherwise, whichever
+// zombie it is compared with, so one sort after another can reorder zombies that wait at the
+// same spot of the entry edge. They keep that order into the match, where a chomper at the entry
+// edge bites the first of its row. The match after S depends on the lists the last sort before
+// it left.
 //
 // The sweep, for the frames from 1 to --frames (36000 unless given: ten minutes at 60 frames a
 // second):
-// 1. The camera. For each frame n, a game without files runs n title frames, takes S and zooms
-//    into the match; its title ticks give the number of sorts before the match. The pan and the
-//    zoom move the camera alone, so a game without zombies or plants takes the same steps.
+// 1. The camera. A game without files runs the title once. After each frame it asks the game
+//    how long the zoom would last if S came now (Game::zoomTicks), and it counts the title's
+//    sorts up to the frame on which that zoom would start the match. The pan and the zoom move
+//    the camera alone, so a game without zombies or plants takes the same steps as one with
+//    them.
 // 2. The game. The title of the game with its files runs once; after the first and the last
 //    frame of each run of frames with the same number of sorts (--every: after every frame), a
 //    forked copy presses S, zooms, notes its lists and its number of sorts at the match's start,
@@ -22,9 +25,12 @@
 //    given). The title runs on without S, up to --sorts sorts (1000 unless given), until its
 //    lists after a sort are those after an earlier one: from there on they repeat.
 // 3. Printed: one line per range of frames with the same lists at the match's start and the
-//    same final table: the frames, the sorts before the match, the scores. Then whether every
-//    played copy started its match with the camera's number of sorts and the title's lists after
-//    that many sorts, and how the title's lists go on.
+//    same final table: the frames, their time at 60 frames a second, the sorts before the match,
+//    the scores. Then whether every played copy started its match as the camera and the title
+//    predict, and how the title's lists go on.
+// Both runs of the title take time in proportion to the frames swept, and the matches played in
+// proportion to the ranges (or the frames, with --every). While it works it shows its progress
+// on standard error, when that is a terminal.
 #include "ToolCommandLine.h"
 #include "match/Console.h"
 #include "match/Game.h"
@@ -33,6 +39,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -52,18 +62,13 @@ namespace {
 constexpr const char* kUsageLine =
     "Usage: quorvine_title_sweep [--frames <n>] [--every] [--jobs <n>] [--sorts <n>] [game "
     "options] <file1> [<file2> <file3> <file4>]";
+constexpr unsigned long kFramesPerSecond = 60;
+// The sweep's status when a match could not be played; 1 is a usage error.
+constexpr int kMatchFailed = 3;
 
 using Scores = std::array<int16_t, kTeams>;
 // Every list of every board, in order: zombies by identity, plants by ID, a 0 after each list.
 using Lists = std::vector<uint32_t>;
-
-struct Options {
-    unsigned long frames = 36000;
-    bool every = false;
-    unsigned long jobs = std::max(1u, std::thread::hardware_concurrency());
-    unsigned long sorts = 1000;
-    int firstGameWord = 1;
-};
 
 [[noreturn]] void printHelp() {
     std::printf("%s\n\n", kUsageLine);
@@ -82,58 +87,114 @@ struct Options {
     std::exit(0);
 }
 
+struct Options {
+    unsigned long frames = 36000;
+    bool every = false;
+    unsigned long jobs = std::max(1u, std::thread::hardware_concurrency());
+    unsigned long sorts = 1000;
+    std::vector<char*> gameArgs;
+};
+
 Options parseOptions(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (tool::asksForHelp(argv[i])) printHelp();
+    tool::CommandLine words(argc, argv);
     Options o;
-    int i = 1;
-    const auto number = [&](unsigned long most) {
-        const std::string option = argv[i];
-        const unsigned long n = i + 1 < argc ? tool::wholeNumber(argv[++i], 1, most) : 0;
-        if (n == 0) {
-            const std::string reason =
-                option + " takes a whole number from 1 to " + std::to_string(most);
-            tool::usageError(kUsageLine, reason.c_str());
-        }
-        return n;
+    const auto number = [&](const char* option, unsigned long most) {
+        return words.number(1, most,
+                            std::string(option) + " takes a whole number from 1 to " +
+                                std::to_string(most));
     };
-    for (; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0)
-            o.frames = number(10000000);
-        else if (std::strcmp(argv[i], "--every") == 0)
+    for (;;) {
+        if (words.takes("--frames"))
+            o.frames = number("--frames", 10000000);
+        else if (words.takes("--every"))
             o.every = true;
-        else if (std::strcmp(argv[i], "--jobs") == 0)
-            o.jobs = number(1024);
-        else if (std::strcmp(argv[i], "--sorts") == 0)
-            o.sorts = number(1000000);
+        else if (words.takes("--jobs"))
+            o.jobs = number("--jobs", 1024);
+        else if (words.takes("--sorts"))
+            o.sorts = number("--sorts", 1000000);
         else
             break;
     }
-    o.firstGameWord = i;
+    o.gameArgs = words.gameArguments(kUsageLine, printHelp);
     return o;
 }
 
-// The title ticks up to the match's start, the zoom's included, as the number of sorts they ran:
-// the title sorts on its ticks 0, 600, 1200 and so on.
-struct TitleClock {
-    uint32_t ticks = 0;
-    void step(Game& game) {
-        ticks = game.tickCount + 1;
-        game.step();
+// One line on standard error that says how far the sweep has got, rewritten in place at most
+// ten times a second, when standard error is a terminal; otherwise nothing. Standard output
+// carries the table alone.
+class Progress {
+  public:
+    Progress() : shown_(isatty(STDERR_FILENO) == 1) {}
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+    ~Progress() { clear(); }
+
+    __attribute__((format(printf, 2, 3))) void show(const char* format, ...) {
+        if (!shown_) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (written_ && now - last_ < std::chrono::milliseconds(100)) return;
+        last_ = now;
+        written_ = true;
+        std::fputs("\r\33[K", stderr);
+        va_list args;
+        va_start(args, format);
+        std::vfprintf(stderr, format, args);
+        va_end(args);
+        std::fflush(stderr);
     }
-    uint32_t sorts() const { return (ticks - 1) / kTitleSortPeriod + 1; }
+
+    // Takes the line away, before the table is printed or an error is.
+    void clear() {
+        if (!written_) return;
+        std::fputs("\r\33[K", stderr);
+        std::fflush(stderr);
+        written_ = false;
+    }
+
+  private:
+    bool shown_;
+    bool written_ = false;
+    std::chrono::steady_clock::time_point last_;
 };
 
-// The number of title sorts before the match that S pressed after `frames` title frames starts,
-// by a game without files: the camera.
-uint32_t sortsBeforeMatch(std::vector<char*>& gameArgs, unsigned long frames) {
-    Game camera(static_cast<int>(gameArgs.size() - 1), gameArgs.data());
-    TitleClock clock;
-    for (unsigned long f = 0; f < frames; ++f) clock.step(camera);
-    camera.handleKey(sf::Keyboard::S);
-    while (camera.state != GameState::Running) clock.step(camera);
-    return clock.sorts();
-}
+// The number of title sorts before the match that S pressed after a frame starts, frame after
+// frame, by a game without files that runs its title once. S after frame n starts the match on
+// the last frame of the zoom, whose length the game gives at frame n; the title sorts as often
+// by then whether the camera zooms or pans.
+class Camera {
+  public:
+    explicit Camera(std::vector<char*>& gameArgs)
+        : game_(static_cast<int>(gameArgs.size() - 1), gameArgs.data()) {}
+
+    // For frames from 1 on, each asked for after the ones before it.
+    uint32_t sortsBeforeMatch(unsigned long frame) {
+        runTo(frame);
+        while (first_ < frame) {
+            sortsAfter_.pop_front();
+            matchStart_.pop_front();
+            ++first_;
+        }
+        const unsigned long start = matchStart_.front();
+        runTo(start);
+        return sortsAfter_[start - first_];
+    }
+
+  private:
+    void runTo(unsigned long frame) {
+        while (stepped_ < frame) {
+            game_.step();
+            ++stepped_;
+            sortsAfter_.push_back(game_.titleSorts);
+            matchStart_.push_back(stepped_ + game_.zoomTicks());
+        }
+    }
+
+    Game game_;
+    unsigned long stepped_ = 0;            // title frames run
+    unsigned long first_ = 1;              // the frame the two lists below begin with
+    std::deque<uint32_t> sortsAfter_;      // the title's sorts after each frame
+    std::deque<unsigned long> matchStart_; // the frame on which S after it starts the match
+};
 
 Lists listsOf(const Game& game) {
     Lists lists;
@@ -151,7 +212,7 @@ void send(int fd, const void* data, size_t size) {
     const auto* bytes = static_cast<const char*>(data);
     while (size > 0) {
         const ssize_t n = write(fd, bytes, size);
-        if (n <= 0) std::_Exit(3);
+        if (n <= 0) std::_Exit(kMatchFailed);
         bytes += n;
         size -= static_cast<size_t>(n);
     }
@@ -175,14 +236,17 @@ struct Played {
 };
 
 // The copy's side: S, the zoom, the match. The game prints its final table on standard
-// output, which the copy does not share: the sweep prints its own.
+// output, which the copy sends to /dev/null: the sweep prints its own.
 [[noreturn]] void playCopy(Game& game, int results) {
     const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
+    if (null < 0 || dup2(null, STDOUT_FILENO) < 0) {
+        std::perror("quorvine_title_sweep: /dev/null");
+        std::_Exit(kMatchFailed);
+    }
+    close(null);
     game.handleKey(sf::Keyboard::S);
-    TitleClock clock;
-    while (game.state != GameState::Running) clock.step(game);
-    const uint32_t sorts = clock.sorts();
+    while (game.state != GameState::Running) game.step();
+    const uint32_t sorts = game.titleSorts;
     const Lists lists = listsOf(game);
     while (!game.scoresPrinted) game.step();
     const uint64_t size = lists.size();
@@ -193,19 +257,29 @@ struct Played {
     std::_Exit(0);
 }
 
-// The copies in play, oldest first, and what those that ended reported, by frame.
+// The copies in play, oldest first, and what those that ended reported, by frame. When one
+// cannot be started or fails, the others are stopped and waited for before the sweep ends.
 class Copies {
   public:
-    explicit Copies(unsigned long jobs) : jobs_(jobs) {}
+    Copies(unsigned long jobs, Progress& progress) : jobs_(jobs), progress_(progress) {}
+    Copies(const Copies&) = delete;
+    Copies& operator=(const Copies&) = delete;
+    ~Copies() { stopAll(); }
 
     void start(Game& game, unsigned long frame) {
         while (running_.size() >= jobs_) collect();
         int ends[2];
-        if (pipe(ends) != 0) fail("pipe");
+        if (pipe(ends) != 0) fail("cannot make a pipe to a copy of the game");
         std::fflush(stdout);
         std::fflush(stderr);
         const pid_t pid = fork();
-        if (pid < 0) fail("fork");
+        if (pid < 0) {
+            const int error = errno;
+            close(ends[0]);
+            close(ends[1]);
+            errno = error;
+            fail("cannot start a copy of the game");
+        }
         if (pid == 0) {
             // The copy holds no other copy's pipe, so that each one's end is seen.
             for (const Running& r : running_) close(r.results);
@@ -217,9 +291,13 @@ class Copies {
     }
 
     void finish() {
-        while (!running_.empty()) collect();
+        while (!running_.empty()) {
+            collect();
+            progress_.show("Matches: %zu played, %zu playing", played_.size(), running_.size());
+        }
     }
 
+    size_t running() const { return running_.size(); }
     const std::map<unsigned long, Played>& played() const { return played_; }
 
   private:
@@ -229,9 +307,21 @@ class Copies {
         unsigned long frame;
     };
 
-    [[noreturn]] static void fail(const char* what) {
-        std::perror(what);
-        std::exit(3);
+    [[noreturn]] void fail(const char* what) {
+        const int error = errno;
+        progress_.clear();
+        std::fprintf(stderr, "quorvine_title_sweep: %s: %s\n", what, std::strerror(error));
+        stopAll();
+        std::exit(kMatchFailed);
+    }
+
+    void stopAll() {
+        for (const Running& r : running_) {
+            kill(r.pid, SIGTERM);
+            close(r.results);
+        }
+        for (const Running& r : running_) waitpid(r.pid, nullptr, 0);
+        running_.clear();
     }
 
     void collect() {
@@ -247,16 +337,27 @@ class Copies {
                  receive(r.results, p.scores.data(), sizeof p.scores);
         }
         close(r.results);
-        waitpid(r.pid, nullptr, 0);
-        if (!ok) {
-            std::fprintf(stderr, "quorvine_title_sweep: the match after frame %lu failed\n",
-                         r.frame);
-            std::exit(3);
+        int status = 0;
+        if (waitpid(r.pid, &status, 0) != r.pid) status = -1;
+        if (!ok || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            progress_.clear();
+            std::string how;
+            if (status != -1 && WIFSIGNALED(status))
+                how = ": its copy of the game was ended by signal " +
+                      std::to_string(WTERMSIG(status));
+            else if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) != 0)
+                how = ": its copy of the game ended with status " +
+                      std::to_string(WEXITSTATUS(status));
+            std::fprintf(stderr, "quorvine_title_sweep: the match after frame %lu failed%s\n",
+                         r.frame, how.c_str());
+            stopAll();
+            std::exit(kMatchFailed);
         }
         played_[r.frame] = std::move(p);
     }
 
     unsigned long jobs_;
+    Progress& progress_;
     std::deque<Running> running_;
     std::map<unsigned long, Played> played_;
 };
@@ -266,10 +367,10 @@ class Copies {
 class TitleLists {
   public:
     void step(Game& game) {
-        const bool sorting = game.tickCount % kTitleSortPeriod == 0;
+        const uint32_t sortsBefore = game.titleSorts;
         game.step();
         ++frame_;
-        if (!sorting || repeat_) return;
+        if (game.titleSorts == sortsBefore || repeat_) return;
         Lists lists = listsOf(game);
         const auto [it, fresh] = index_.emplace(lists, afterSort_.size() + 1);
         if (!fresh) repeat_ = Repeat{afterSort_.size() + 1, frame_, it->second};
@@ -277,8 +378,12 @@ class TitleLists {
     }
 
     // Steps on until the lists repeat or `mostSorts` sorts have run.
-    void followUntilRepeat(Game& game, size_t mostSorts) {
-        while (!repeat_ && afterSort_.size() < mostSorts) step(game);
+    void followUntilRepeat(Game& game, size_t mostSorts, Progress& progress) {
+        while (!repeat_ && afterSort_.size() < mostSorts) {
+            step(game);
+            progress.show("Following the title's lists: sort %zu, frame %lu", afterSort_.size(),
+                          frame_);
+        }
     }
 
     // The lists after sort k (from 1), or after the sort they repeat from there on.
@@ -289,14 +394,22 @@ class TitleLists {
         return &afterSort_[repeat_->earlier - 1 + (k - repeat_->earlier) % period];
     }
 
+    // The number of different lists the title can leave, once they are known to repeat.
+    std::optional<size_t> orders() const {
+        if (!repeat_) return std::nullopt;
+        return repeat_->sort - 1;
+    }
+
     void report() const {
         if (repeat_)
             std::printf("The title's lists after sort %zu (frame %lu) are those after sort %zu: "
-                        "from sort %zu on they repeat every %zu sorts.\n",
+                        "from sort %zu on they repeat every %zu sorts, so the title leaves %zu "
+                        "different lists in all, however long it shows.\n",
                         repeat_->sort, repeat_->frame, repeat_->earlier, repeat_->earlier,
-                        repeat_->sort - repeat_->earlier);
+                        repeat_->sort - repeat_->earlier, repeat_->sort - 1);
         else
-            std::printf("The title's lists took a new order at each of its first %zu sorts.\n",
+            std::printf("The title's lists took a new order at each of its first %zu sorts, all "
+                        "that were followed (--sorts): later sorts may leave new ones.\n",
                         afterSort_.size());
     }
 
@@ -332,16 +445,6 @@ std::vector<Range> rangesOf(const std::vector<uint32_t>& sortsAfter, const Title
             ranges.push_back({n, n, sortsAfter[n]});
     }
     return ranges;
-}
-
-std::string scoresText(const Scores& s, const std::vector<int>& widths) {
-    std::string text;
-    char cell[32];
-    for (int t = 0; t < kTeams; ++t) {
-        std::snprintf(cell, sizeof cell, "  %*d", widths[t], s[t]);
-        text += cell;
-    }
-    return text;
 }
 
 // A run of frames that led to one final table, each frame played or in a range whose played
@@ -389,51 +492,103 @@ int rowsOf(const std::vector<Range>& ranges, const std::map<unsigned long, Playe
     return differing;
 }
 
+// The text right-aligned in a column of the width, after the two blanks between columns.
+std::string cell(const std::string& text, size_t width) {
+    return std::string(2 + width - std::min(width, text.size()), ' ') + text;
+}
+
+// When title frame n shows, at 60 frames a second, in minutes and seconds to the nearest tenth.
+std::string timeOf(unsigned long frame) {
+    const unsigned long tenths = (frame * 10 + kFramesPerSecond / 2) / kFramesPerSecond;
+    return std::to_string(tenths / 600) + ":" + (tenths % 600 < 100 ? "0" : "") +
+           std::to_string(tenths % 600 / 10) + "." + std::to_string(tenths % 10);
+}
+
 void printRows(const Game& game, const std::vector<Row>& rows) {
-    std::vector<int> widths;
-    std::printf("%-13s  %7s", "S after frame", "sorts");
+    const auto span = [](const std::string& a, const std::string& b) {
+        return a == b ? a : a + "-" + b;
+    };
+    const auto frames = [&](const Row& row) {
+        return span(std::to_string(row.first), std::to_string(row.last));
+    };
+    const auto times = [&](const Row& row) { return span(timeOf(row.first), timeOf(row.last)); };
+    size_t framesWidth = std::strlen("S after frame"), timesWidth = std::strlen("at 60 fps");
+    for (const Row& row : rows) {
+        framesWidth = std::max(framesWidth, frames(row).size());
+        timesWidth = std::max(timesWidth, times(row).size());
+    }
+    std::vector<size_t> widths;
+    std::string heading = "S after frame" + std::string(framesWidth - 13, ' ') +
+                          cell("at 60 fps", timesWidth) + cell("sorts", 7);
     for (int t = 0; t < kTeams; ++t) {
         const std::string& name = game.teams[t].name;
-        widths.push_back(std::max(6, static_cast<int>(name.size())));
-        std::printf("  %*s", widths.back(), name.c_str());
+        widths.push_back(std::max<size_t>(6, name.size()));
+        heading += cell(name, widths.back());
     }
-    std::printf("\n");
-    const auto span = [](unsigned long a, unsigned long b) {
-        return a == b ? std::to_string(a) : std::to_string(a) + "-" + std::to_string(b);
-    };
+    std::printf("%s\n", heading.c_str());
     for (const Row& row : rows) {
-        std::printf("%-13s  %7s%s\n", span(row.first, row.last).c_str(),
-                    span(row.firstSorts, row.lastSorts).c_str(),
-                    row.scores ? scoresText(*row.scores, widths).c_str() : "  not played");
+        const std::string first = frames(row);
+        std::string line =
+            first + std::string(framesWidth - first.size(), ' ') + cell(times(row), timesWidth) +
+            cell(span(std::to_string(row.firstSorts), std::to_string(row.lastSorts)), 7);
+        if (row.scores)
+            for (int t = 0; t < kTeams; ++t)
+                line += cell(std::to_string((*row.scores)[t]), widths[t]);
+        else
+            line += "  not played";
+        std::printf("%s\n", line.c_str());
     }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const Options options = parseOptions(argc, argv);
-    std::vector<char*> gameArgs = tool::gameArguments(argv, argc, options.firstGameWord);
+    Options options = parseOptions(argc, argv);
+    std::vector<char*>& gameArgs = options.gameArgs;
+    Progress progress;
 
+    Camera camera(gameArgs);
     std::vector<uint32_t> sortsAfter(options.frames + 1);
-    for (unsigned long n = 1; n <= options.frames; ++n)
-        sortsAfter[n] = sortsBeforeMatch(gameArgs, n);
+    for (unsigned long n = 1; n <= options.frames; ++n) {
+        sortsAfter[n] = camera.sortsBeforeMatch(n);
+        progress.show("Counting the sorts before each match: frame %lu of %lu", n, options.frames);
+    }
     const auto ends = [&](unsigned long n) {
         return n == 1 || n == options.frames || sortsAfter[n] != sortsAfter[n - 1] ||
                sortsAfter[n] != sortsAfter[n + 1];
     };
+    unsigned long toPlay = 0;
+    for (unsigned long n = 1; n <= options.frames; ++n)
+        if (options.every || ends(n)) ++toPlay;
 
     auto game = std::make_unique<Game>(static_cast<int>(gameArgs.size() - 1), gameArgs.data());
     theGame = game.get();
     game->reset();
     TitleLists title;
-    Copies copies(options.jobs);
+    Copies copies(options.jobs, progress);
+    unsigned long started = 0;
     for (unsigned long n = 1; n <= options.frames; ++n) {
         title.step(*game);
-        if (options.every || ends(n)) copies.start(*game, n);
+        if (options.every || ends(n)) {
+            copies.start(*game, n);
+            ++started;
+        }
+        progress.show("Title frame %lu of %lu; matches: %zu played, %zu playing, %lu to come", n,
+                      options.frames, copies.played().size(), copies.running(), toPlay - started);
     }
     copies.finish();
     const uint32_t mostSortsSwept = *std::max_element(sortsAfter.begin(), sortsAfter.end());
-    title.followUntilRepeat(*game, std::max<size_t>(options.sorts, mostSortsSwept));
+    title.followUntilRepeat(*game, std::max<size_t>(options.sorts, mostSortsSwept), progress);
+
+    // The first frame after which S starts from the last of the lists the title can leave.
+    std::optional<unsigned long> reachingEvery;
+    if (const std::optional<size_t> orders = title.orders(); orders && *orders > mostSortsSwept) {
+        unsigned long n = options.frames;
+        while (camera.sortsBeforeMatch(++n) < *orders)
+            progress.show("Counting the sorts before each match: frame %lu", n);
+        reachingEvery = n;
+    }
+    progress.clear();
 
     const std::vector<Range> ranges = rangesOf(sortsAfter, title);
     std::vector<Row> rows;
@@ -452,13 +607,31 @@ int main(int argc, char** argv) {
                         frame, p.sorts, sortsAfter[frame],
                         lists && p.lists == *lists ? "the title's" : "other");
     }
-    std::printf("\n%zu ranges of frames with the same lists at the match's start. Played: the "
-                "match after %s; %lu of %zu started after the camera's number of sorts from the "
-                "title's lists after as many sorts; %d ranges led to more than one final table.\n",
-                ranges.size(),
-                options.every ? "every frame" : "the first and the last frame of each range",
-                agreeing, copies.played().size(), differing);
+    const size_t played = copies.played().size();
+    std::printf("\n%zu ranges of frames: S after any frame of a range starts the match from the "
+                "same lists of zombies and plants.\n",
+                ranges.size());
+    std::printf("Played %zu matches, after %s.\n", played,
+                options.every ? "every frame" : "the first and the last frame of each range");
+    std::printf("%lu of %zu started as predicted: with as many title sorts before them as the "
+                "camera counted, and with the lists the title had after that many sorts.\n",
+                agreeing, played);
+    if (differing == 0)
+        std::printf("Each range led to one final table.\n");
+    else
+        std::printf("%d ranges led to more than one final table; the frames of those ranges that "
+                    "were not played show as \"not played\".\n",
+                    differing);
     title.report();
+    if (const std::optional<size_t> orders = title.orders()) {
+        if (reachingEvery)
+            std::printf("The frames swept reach the lists after the first %u sorts; --frames %lu "
+                        "reaches all %zu.\n",
+                        mostSortsSwept, *reachingEvery, *orders);
+        else
+            std::printf("The frames swept reach all of them: S after any later frame starts "
+                        "from the lists of one of the rows above.\n");
+    }
     game.reset();
     theGame = nullptr;
     return 0;

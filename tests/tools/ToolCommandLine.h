@@ -2,42 +2,86 @@
 // options first, in any order, then the game's options and team files, passed on unchanged.
 #pragma once
 
+#include "match/CommandLine.h"
+#include "match/Console.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace tool {
 
-// Ends the process with the game's status for a usage error, after the reason and the usage line.
-[[noreturn]] inline void usageError(const char* usageLine, const char* reason) {
-    std::fprintf(stderr, "%s\n%s\n", reason, usageLine);
-    std::exit(1);
-}
+// Reads the tool's options from the front of the command line, word by word; the first word
+// that is none of them begins the game's words.
+class CommandLine {
+  public:
+    CommandLine(int argc, char** argv) : argc_(argc), argv_(argv) {}
 
-// True when the word asks for help wherever it stands: the game would print its own help, which
-// names none of the tool's options.
-inline bool asksForHelp(const char* word) {
-    return std::strcmp(word, "-h") == 0 || std::strcmp(word, "--help") == 0;
-}
+    // True, with the word taken, when the next word is the option `name`.
+    bool takes(const char* name) {
+        if (next_ >= argc_ || std::strcmp(argv_[next_], name) != 0) return false;
+        ++next_;
+        return true;
+    }
 
-// The whole number the text writes in decimal digits, when it lies from `least` (at least 1) to
-// `most`; 0 for any other text.
-inline unsigned long wholeNumber(const char* text, unsigned long least, unsigned long most) {
-    if (text[0] < '0' || text[0] > '9') return 0;
-    char* end = nullptr;
-    const unsigned long n = std::strtoul(text, &end, 10);
-    if (*end != '\0' || n < least || n > most) return 0;
-    return n;
-}
+    // The number after the option just taken, written in decimal digits, from `least` (at
+    // least 1) to `most`. Anything else is noted as a problem, with `refusal` as its reason (or
+    // `missing` when no word follows), and gives 0.
+    unsigned long number(unsigned long least, unsigned long most, const std::string& refusal,
+                         const std::string& missing = {}) {
+        if (next_ >= argc_) {
+            note(missing.empty() ? refusal : missing);
+            return 0;
+        }
+        const char* text = argv_[next_++];
+        char* end = nullptr;
+        const unsigned long n = text[0] >= '0' && text[0] <= '9' ? std::strtoul(text, &end, 10) : 0;
+        if (end == nullptr || *end != '\0' || n < least || n > most) {
+            note(refusal);
+            return 0;
+        }
+        return n;
+    }
 
-// The game's command line: the program name and the words from `first` on, null-terminated as
-// main's argv is.
-inline std::vector<char*> gameArguments(char** argv, int argc, int first) {
-    std::vector<char*> words{argv[0]};
-    for (int i = first; i < argc; ++i) words.push_back(argv[i]);
-    words.push_back(nullptr);
-    return words;
-}
+    // The game's command line: the program name and the words after the tool's options,
+    // null-terminated as main's argv is. When the game would print its own help for those
+    // words (it takes a last word that begins with -h or --help, and -h or a word that begins
+    // with --help where an option may stand), the tool prints its help instead, which names
+    // the tool's options too. Otherwise a problem with the tool's options, or words the game
+    // would refuse, end the tool as a usage error.
+    std::vector<char*> gameArguments(const char* usageLine, void (*printHelp)()) const {
+        std::vector<char*> words{argv_[0]};
+        for (int i = next_; i < argc_; ++i) words.push_back(argv_[i]);
+        words.push_back(nullptr);
+        CommandLineSettings unused;
+        const CommandLineRequest request =
+            readCommandLine(static_cast<int>(words.size() - 1), words.data(), unused);
+        if (request == CommandLineRequest::Help) printHelp();
+        if (!problem_.empty()) usageError(usageLine, problem_.c_str());
+        if (request == CommandLineRequest::UsageError)
+            usageError(usageLine, "The game takes its options in pairs, then one or four team "
+                                  "files.");
+        return words;
+    }
+
+    // Ends the process after the reason and the usage line, with the status the game ends with
+    // on a usage error.
+    [[noreturn]] static void usageError(const char* usageLine, const char* reason) {
+        std::fprintf(stderr, "%s\n%s\n", reason, usageLine);
+        std::exit(static_cast<int>(ErrorCode::Usage));
+    }
+
+  private:
+    void note(const std::string& reason) {
+        if (problem_.empty()) problem_ = reason;
+    }
+
+    int argc_;
+    char** argv_;
+    int next_ = 1;
+    std::string problem_; // the first problem with the tool's options
+};
 
 } // namespace tool

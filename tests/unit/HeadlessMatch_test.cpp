@@ -13,9 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <pty.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -39,6 +43,56 @@ struct EdgeSetUp {
     }
     const std::string& dir() const { return scratch.path(); }
 };
+
+// The words of a command line, for failure messages.
+std::string commandOf(const std::vector<std::string>& args) {
+    std::string command;
+    for (const std::string& a : args) command += " " + a;
+    return command;
+}
+
+// Runs the program in directory cwd with its standard error on a terminal of its own: what it
+// wrote there, and its standard output.
+ProcessResult runWithErrorOnTerminal(const std::string& program,
+                                     const std::vector<std::string>& args, const std::string& cwd) {
+    ProcessResult result;
+    int terminal = -1, errorEnd = -1, out[2];
+    if (openpty(&terminal, &errorEnd, nullptr, nullptr, nullptr) != 0 || pipe(out) != 0) {
+        result.err = "no terminal or pipe";
+        return result;
+    }
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(cwd.c_str()) != 0) _exit(126);
+        dup2(out[1], STDOUT_FILENO);
+        dup2(errorEnd, STDERR_FILENO);
+        close(terminal);
+        close(errorEnd);
+        close(out[0]);
+        close(out[1]);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(errorEnd);
+    close(out[1]);
+    // The terminal first, so that the program never waits on it; its output ends with an error
+    // once the program has gone. Standard output is short enough to wait in its pipe.
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(terminal, buffer, sizeof buffer)) > 0) result.err.append(buffer, n);
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0) result.out.append(buffer, n);
+    close(terminal);
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
+}
 
 TEST(HeadlessMatch, PlaysTheMatchOfTheKeyPressed) {
     const EdgeSetUp setUp;
@@ -75,9 +129,7 @@ TEST(HeadlessMatch, PlaysTheMatchOfTheKeyPressed) {
     const std::vector<ProcessResult> results =
         runProgramsAtOnce(QUORVINE_HEADLESS, runs, setUp.dir());
     for (size_t i = 0; i < std::size(cases); ++i) {
-        std::string command;
-        for (const std::string& a : cases[i].args) command += " " + a;
-        SCOPED_TRACE(command);
+        SCOPED_TRACE(commandOf(cases[i].args));
         const ProcessResult& r = results[i];
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_NE(r.out.find(std::string(cases[i].firstLine) + kDefaults), std::string::npos)
@@ -87,11 +139,19 @@ TEST(HeadlessMatch, PlaysTheMatchOfTheKeyPressed) {
 
 TEST(HeadlessMatch, HelpAndUsageErrors) {
     const EdgeSetUp setUp;
-    // Help wherever it is asked for: the runner's usage, its options, then the game's.
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"-h"}, {"--restart", "--help"}, {"edge.qtm", "-h"}}) {
+    // Help where the game takes it: a last word that begins with -h or --help, or -h or a word
+    // that begins with --help where an option may stand. The runner's usage, its options, then
+    // the game's; help wins over a runner option it refuses.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"-h"},
+                                                 {"--restart", "--help"},
+                                                 {"edge.qtm", "-h"},
+                                                 {"edge.qtm", "-hx"},
+                                                 {"edge.qtm", "-help"},
+                                                 {"--restart", "-W", "800", "--helpme", "edge.qtm"},
+                                                 {"--title-frames", "0", "edge.qtm", "-h"}}) {
+        SCOPED_TRACE(commandOf(args));
         const ProcessResult r = runProgram(QUORVINE_HEADLESS, args, setUp.dir());
-        EXPECT_EQ(r.status, 0) << args.back();
+        EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out.rfind("Usage: quorvine_headless [--title-frames <n>] [--restart] [game "
                               "options] <file1>",
                               0),
@@ -103,38 +163,117 @@ TEST(HeadlessMatch, HelpAndUsageErrors) {
     }
 
     // A runner option without its number, or with one that is not a whole number from 1 up (the
-    // key is taken from the title's first frame on), is refused before anything is played, with
-    // the game's status for a usage error.
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--title-frames", "0", "edge.qtm"},
-          {"--title-frames", "-1", "edge.qtm"},
-          {"--restart", "--title-frames", "two", "edge.qtm"},
-          {"--title-frames", "7x", "edge.qtm"},
-          {"--title-frames"}}) {
-        const ProcessResult r = runProgram(QUORVINE_HEADLESS, args, setUp.dir());
-        EXPECT_EQ(r.status, 1) << args[1];
-        EXPECT_EQ(r.out, "") << args[1];
+    // key is taken from the title's first frame on), and words the game would refuse, are
+    // refused before anything is played: the reason and the runner's usage line, with the
+    // game's status for a usage error.
+    const struct {
+        std::vector<std::string> args;
+        const char* reason;
+    } refused[] = {
+        {{"--title-frames", "0", "edge.qtm"}, "--title-frames takes a whole number from 1 to"},
+        {{"--title-frames", "-1", "edge.qtm"}, "--title-frames takes a whole number from 1 to"},
+        {{"--restart", "--title-frames", "two", "edge.qtm"},
+         "--title-frames takes a whole number from 1 to"},
+        {{"--title-frames", "7x", "edge.qtm"}, "--title-frames takes a whole number from 1 to"},
+        {{"--title-frames"}, "--title-frames needs a number\n"},
+        {{}, "The game takes its options in pairs, then one or four team files.\n"},
+        {{"--restart"}, "The game takes its options in pairs, then one or four team files.\n"},
+        // A help word the game does not take for one: it stands where a team file must.
+        {{"edge.qtm", "-h", "default.qtm"},
+         "The game takes its options in pairs, then one or four team files.\n"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(commandOf(c.args));
+        const ProcessResult r = runProgram(QUORVINE_HEADLESS, c.args, setUp.dir());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind(c.reason, 0), 0u) << r.err;
         EXPECT_NE(r.err.find("\nUsage: quorvine_headless [--title-frames <n>]"), std::string::npos)
             << r.err;
     }
 }
 
 // The sweep over the title's first 600 frames: the zoom after an S on frame 586 or later passes
-// frame 601, where the title sorts again.
+// frame 601, where the title sorts again. Standard error stays empty when it is no terminal.
 TEST(TitleSweep, GroupsTheFramesByTheMatchTheyStart) {
     const EdgeSetUp setUp;
     const ProcessResult r = runProgram(
         QUORVINE_TITLE_SWEEP, {"--frames", "600", "--sorts", "2", "edge.qtm"}, setUp.dir());
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("S after frame    sorts    edge  default  default  default\n"
-                         "1-585                1    -180      195      195      195\n"
-                         "586-600              2     -60      195      195      195\n"),
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              "S after frame      at 60 fps    sorts    edge  default  default  default\n"
+              "1-585          0:00.0-0:09.8        1    -180      195      195      195\n"
+              "586-600        0:09.8-0:10.0        2     -60      195      195      195\n"
+              "\n"
+              "2 ranges of frames: S after any frame of a range starts the match from the same "
+              "lists of zombies and plants.\n"
+              "Played 4 matches, after the first and the last frame of each range.\n"
+              "4 of 4 started as predicted: with as many title sorts before them as the camera "
+              "counted, and with the lists the title had after that many sorts.\n"
+              "Each range led to one final table.\n"
+              "The title's lists took a new order at each of its first 2 sorts, all that were "
+              "followed (--sorts): later sorts may leave new ones.\n");
+}
+
+// A team named after a long path keeps its scores, under a column as wide as its name.
+TEST(TitleSweep, PrintsEveryScoreWhateverTheNamesLength) {
+    const EdgeSetUp setUp;
+    std::filesystem::create_directory(setUp.dir() + "/a_rather_long_directory_name");
+    std::filesystem::copy_file(
+        setUp.dir() + "/edge.qtm",
+        setUp.dir() + "/a_rather_long_directory_name/a_rather_long_team_file_name.qtm");
+    const ProcessResult r =
+        runProgram(QUORVINE_TITLE_SWEEP,
+                   {"--frames", "2", "--jobs", "2",
+                    "a_rather_long_directory_name/a_rather_long_team_file_name.qtm"},
+                   setUp.dir());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("S after frame  at 60 fps    sorts  "
+                         "a_rather_long_directory_name/a_rather_long_team_file_name  default  "
+                         "default  default\n"
+                         "1-2               0:00.0        1" +
+                         std::string(55, ' ') + "-180      195      195      195\n"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("4 of 4 started after the camera's number of sorts from the title's "
-                         "lists after as many sorts; 0 ranges led to more than one final table"),
-              std::string::npos)
-        << r.out;
+}
+
+TEST(TitleSweep, HelpAndUsageErrors) {
+    const EdgeSetUp setUp;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--frames", "2", "edge.qtm", "-help"}, {"--every", "-h"}}) {
+        SCOPED_TRACE(commandOf(args));
+        const ProcessResult r = runProgram(QUORVINE_TITLE_SWEEP, args, setUp.dir());
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.rfind("Usage: quorvine_title_sweep [--frames <n>]", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("\n--jobs <n> "), std::string::npos) << r.out;
+    }
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--frames", "0", "edge.qtm"}, {"--jobs"}}) {
+        SCOPED_TRACE(commandOf(args));
+        const ProcessResult r = runProgram(QUORVINE_TITLE_SWEEP, args, setUp.dir());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind(args[0] + " takes a whole number from 1 to ", 0), 0u) << r.err;
+    }
+}
+
+// On a terminal the sweep shows how far it has got on standard error, on one line that it
+// rewrites and takes away before the table; the table is the same as without a terminal.
+TEST(TitleSweep, ShowsProgressOnATerminal) {
+    const EdgeSetUp setUp;
+    const std::vector<std::string> args{"--frames", "600", "--sorts", "2", "edge.qtm"};
+    const ProcessResult plain = runProgram(QUORVINE_TITLE_SWEEP, args, setUp.dir());
+    const ProcessResult r = runWithErrorOnTerminal(QUORVINE_TITLE_SWEEP, args, setUp.dir());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, plain.out);
+    EXPECT_EQ(r.err.rfind("\r\33[KCounting the sorts before each match: frame 1 of 600", 0), 0u)
+        << r.err;
+    EXPECT_EQ(r.err.find('\n'), std::string::npos) << r.err;
+    const std::string clear = "\r\33[K";
+    EXPECT_TRUE(r.err.size() >= clear.size() &&
+                r.err.compare(r.err.size() - clear.size(), clear.size(), clear) == 0)
+        << r.err;
 }
 
 } // namespace
