@@ -103,6 +103,7 @@ TEST(AssetOutput, BackgroundAndCourtCoverTheWholeFrame) {
     const sf::Image background = loadSheet(SheetId::Background);
     const sf::Image court = loadSheet(SheetId::Court);
     ASSERT_EQ(background.getSize().x, 1386u);
+    ASSERT_EQ(background.getSize().y, 1163u);
     ASSERT_EQ(court.getSize().x, 499u);
 
     for (unsigned y = 0; y < court.getSize().y; ++y)
@@ -167,6 +168,7 @@ TEST(AssetOutput, LawnTilesSitOnTheCells) {
     REQUIRE_ASSETS();
     const sf::Image background = loadSheet(SheetId::Background);
     ASSERT_EQ(background.getSize().x, 1386u);
+    ASSERT_EQ(background.getSize().y, 1163u);
     auto meanAround = [&](double x, double y, int& r, int& g, int& b) {
         long sr = 0, sg = 0, sb = 0, n = 0;
         for (int dy = -14; dy <= 14; dy += 2)
@@ -212,6 +214,7 @@ TEST(AssetOutput, ScoreboardWellsUnderTheirTexts) {
         SCOPED_TRACE(kSpriteFiles[static_cast<int>(p.id)]);
         const sf::Image image = loadSheet(p.id);
         ASSERT_EQ(image.getSize().x, 493u);
+        ASSERT_EQ(image.getSize().y, 182u);
         auto checkBox = [&](double x0, double y0, double x1, double y1, const char* what) {
             long sum = 0, n = 0;
             for (double y = y0 + 1; y < y1 - 1; y += 2)
@@ -240,6 +243,11 @@ TEST(AssetOutput, FontGlyphsStayInsideTheirRectangles) {
         const sf::Image image = loadSheet(id);
         const SpriteRect* rects = sheetRects(id);
         const int count = sheetRectCount(id);
+        // Pixels are read through the rectangles: each must lie inside the image.
+        for (int i = 0; i < count; ++i) {
+            ASSERT_LE(rects[i].x1, image.getSize().x) << "glyph " << i;
+            ASSERT_LE(rects[i].y1, image.getSize().y) << "glyph " << i;
+        }
         auto inside = [&](unsigned x, unsigned y) {
             for (int i = 0; i < count; ++i)
                 if (x >= rects[i].x0 && x < rects[i].x1 && y >= rects[i].y0 && y < rects[i].y1)
@@ -338,6 +346,8 @@ TEST(AssetOutput, CreatureSheetsAgreeOnTheirSharedPlaces) {
     const sf::Image plants = loadSheet(SheetId::Plants);
     const sf::Image zombies = loadSheet(SheetId::Zombies);
     ASSERT_EQ(plants.getSize(), zombies.getSize());
+    ASSERT_EQ(plants.getSize().x, kCreatureSheetSize);
+    ASSERT_EQ(plants.getSize().y, kCreatureSheetSize);
 
     const SpriteRect& hidden = kZombieSpriteRects[kHiddenSprite];
     EXPECT_EQ(plants.getPixel(hidden.x0, hidden.y0).a, 0);

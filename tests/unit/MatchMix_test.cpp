@@ -84,7 +84,11 @@ TEST(MatchMix, WholeMatchesStayBelowFullScale) {
         ASSERT_FALSE(sounds.calls.empty());
         EXPECT_EQ(sounds.calls.back().call.id, SoundId::WinMusic);
         for (int level = 1; level < kMusicCount; ++level) {
-            const OutputLevel out = measureOutput(ring.bus, music(level), sounds.musicVolume);
+            // The mix loops the theme's stereo frames: it needs at least one of them.
+            const Clip& theme = music(level);
+            ASSERT_EQ(theme.channels, 2u) << kMusicFiles[level];
+            ASSERT_GT(theme.frames(), 0u) << kMusicFiles[level];
+            const OutputLevel out = measureOutput(ring.bus, theme, sounds.musicVolume);
             std::printf("measure: %s over %s: peak %6.2f dBFS at %.2f s\n", match.what,
                         kMusicFiles[level], toDb(out.peak), out.loudestAt / kRate);
             EXPECT_EQ(out.fullScaleSamples, 0u) << kMusicFiles[level];

@@ -153,6 +153,8 @@ TEST(PlantArt, GeneratedSheetShowsEverySprite) {
     ASSERT_TRUE(zombies.loadFromFile((dir / "sprites" / "zombies.png").string()));
     ASSERT_EQ(plants.getSize().x, unsigned(kSheetSize));
     ASSERT_EQ(plants.getSize().y, unsigned(kSheetSize));
+    ASSERT_EQ(zombies.getSize().x, unsigned(kSheetSize));
+    ASSERT_EQ(zombies.getSize().y, unsigned(kSheetSize));
 
     auto visibleShare = [&](const SpriteRect& r) {
         int visible = 0;

@@ -180,6 +180,7 @@ TEST_F(PlantBehaviour, NutsChangeLookAtTheirThresholdsAndShedChunks) {
 
         for (int i = 0; i < c.firstBites; ++i) nut.bitten();
         EXPECT_EQ(effects.size(), static_cast<size_t>(c.firstBites));
+        ASSERT_FALSE(effects.empty());
         EXPECT_EQ(effects.back().kind, EffectKind::NutCrumbs);
         EXPECT_EQ(body->sprite, c.intact); // thresholds wait for the update
         nut.update();

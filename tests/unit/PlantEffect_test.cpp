@@ -61,7 +61,7 @@ TEST_F(PlantEffect, ProjectilesLeaveTwentyFiveInFrontOfThePlant) {
     EXPECT_EQ(ball->sprite, 176);
     EXPECT_EQ(ball->sheet, SheetId::Plants);
     EXPECT_EQ(ball->z, 0u);
-    EXPECT_EQ(ball->motions.size(), 1u);
+    ASSERT_EQ(ball->motions.size(), 1u);
     EXPECT_EQ(ball->motions[0], NodeMotion{});
 
     const Effect snow(EffectKind::SnowPea, &right);
@@ -101,7 +101,7 @@ TEST_F(PlantEffect, NutCrumbsScatterByTheirRandomValue) {
     const Effect low = withR(EffectKind::NutCrumbs, nut, 10, 0);
     expectStarts(low, {{0, 45, 237}, {4, 49, 238}, {9, 47, 234}});
     const Effect high = withR(EffectKind::NutCrumbs, nut, 10, 9);
-    expectStarts(high, {{-9, 45, 236}, {4, 58, 237}, {18, 51, 238}});
+    ASSERT_NO_FATAL_FAILURE(expectStarts(high, {{-9, 45, 236}, {4, 58, 237}, {18, 51, 238}}));
 
     // Each crumb drops 40 and drifts 20 back, at scale 2, in 15 updates.
     const NodeMotion& m = high.puppet->child(1)->motions[0];
@@ -120,13 +120,13 @@ TEST_F(PlantEffect, NutCrumbsScatterByTheirRandomValue) {
 TEST_F(PlantEffect, NutChunksScatterByTheirRandomValue) {
     const Plant& nut = addPlant(PlantType::TallNut, 1, 0, 0);
     const Effect low = withR(EffectKind::NutChunks, nut, 15, 0);
-    expectStarts(low, {{-22, -15, 229},
-                       {-23, -15, 230},
-                       {-25, -15, 231},
-                       {-28, -15, 232},
-                       {-32, -16, 233},
-                       {-37, -15, 229},
-                       {-43, -14, 230}});
+    ASSERT_NO_FATAL_FAILURE(expectStarts(low, {{-22, -15, 229},
+                                               {-23, -15, 230},
+                                               {-25, -15, 231},
+                                               {-28, -15, 232},
+                                               {-32, -16, 233},
+                                               {-37, -15, 229},
+                                               {-43, -14, 230}}));
     const float angles[] = {0, 1, 4, 9, 16, 25, 36};
     for (uint8_t i = 0; i < 7; ++i) {
         const SpriteNode* chunk = low.puppet->child(i);
@@ -144,20 +144,21 @@ TEST_F(PlantEffect, NutChunksScatterByTheirRandomValue) {
     const Effect high = withR(EffectKind::NutChunks, nut, 15, 14);
     const std::vector<Start> s = starts(high);
     const float xs[] = {-50, -65, -81, -98, -116, -135, -155};
+    ASSERT_EQ(s.size(), std::size(xs));
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(s[i].x, xs[i]) << "chunk " << i;
 }
 
 TEST_F(PlantEffect, DirtBurstScattersClodsBothWays) {
     const Plant& shooter = addPlant(PlantType::Peashooter, 0, 4, 0);
     Effect dirt = withR(EffectKind::DirtBurst, shooter, 15, 0);
-    expectStarts(dirt, {{-20, -12, 239},
-                        {-19, -12, 240},
-                        {-21, -12, 241},
-                        {-24, -12, 242},
-                        {-20, -11, 243},
-                        {-25, -12, 244},
-                        {-31, -13, 245},
-                        {-24, -11, 239}});
+    ASSERT_NO_FATAL_FAILURE(expectStarts(dirt, {{-20, -12, 239},
+                                                {-19, -12, 240},
+                                                {-21, -12, 241},
+                                                {-24, -12, 242},
+                                                {-20, -11, 243},
+                                                {-25, -12, 244},
+                                                {-31, -13, 245},
+                                                {-24, -11, 239}}));
     for (uint8_t i = 0; i < 8; ++i) {
         const NodeMotion& m = dirt.puppet->child(i)->motions[0];
         EXPECT_EQ(m.xStep, i % 2 ? 1.3333333f : -1.3333333f) << "clod " << int(i);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,19 +22,21 @@ Puppet puppetOf(int type, uint32_t phase) {
     return buildPlantPuppet(static_cast<PlantType>(type), phase);
 }
 
-SpriteNode* nodeAt(SpriteNode& root, const Path& path) {
-    SpriteNode* n = &root;
-    for (uint8_t slot : path) {
-        if (slot >= n->childCount) return nullptr;
-        n = n->child(slot);
-    }
-    return n;
-}
-
 std::string pathName(const Path& path) {
     std::string s;
     for (uint8_t slot : path) s += (s.empty() ? "" : ".") + std::to_string(slot);
     return s.empty() ? "root" : s;
+}
+
+// The node at a path of child slots. A path the tree does not have throws, which fails the
+// test that asked instead of ending the run on a null pointer.
+SpriteNode* nodeAt(SpriteNode& root, const Path& path) {
+    SpriteNode* n = &root;
+    for (uint8_t slot : path) {
+        n = slot < n->childCount ? n->child(slot) : nullptr;
+        if (!n) throw std::out_of_range("the tree has no node " + pathName(path));
+    }
+    return n;
 }
 
 // The tree as nested sprite numbers, children in slot order: "141(142),151".
@@ -42,16 +45,22 @@ std::string shape(const SpriteNode& n) {
     for (uint8_t i = 0; i < n.childCount; ++i) {
         const SpriteNode* c = n.child(i);
         if (i) s += ",";
+        if (!c) {
+            s += "-"; // an empty slot
+            continue;
+        }
         s += std::to_string(c->sprite);
         if (c->childCount) s += "(" + shape(*c) + ")";
     }
     return s;
 }
 
-// Every node with its path, in building order.
+// Every node with its path, in building order; empty slots are passed over (the common
+// rules report them).
 void walk(SpriteNode& n, Path& path, std::vector<std::pair<Path, SpriteNode*>>& out) {
     out.emplace_back(path, &n);
     for (uint8_t i = 0; i < n.childCount; ++i) {
+        if (!n.child(i)) continue;
         path.push_back(i);
         walk(*n.child(i), path, out);
         path.pop_back();

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -97,13 +98,20 @@ class Match {
         return n;
     }
 
-    // The zombie of a team with this ID (the first in list order), or nullptr.
+    // The zombie of a team with this ID (the first in list order). A team without one throws,
+    // which fails the test that asked instead of ending the run on a null pointer.
     Zombie* zombie(int team, uint16_t id) {
         for (Zombie& z : game->zombies[team])
             if (z.id == id) return &z;
-        return nullptr;
+        throw std::out_of_range("team " + std::to_string(team) + " has no zombie " +
+                                std::to_string(id));
     }
-    Plant& plant(int team, uint16_t id) { return *game->findPlant(team, id); }
+    // The plant of a team with this ID; throws like zombie() when there is none.
+    Plant& plant(int team, uint16_t id) {
+        if (Plant* p = game->findPlant(team, id)) return *p;
+        throw std::out_of_range("team " + std::to_string(team) + " has no plant " +
+                                std::to_string(id));
+    }
 
     int effects(int team, EffectKind kind) const {
         int n = 0;

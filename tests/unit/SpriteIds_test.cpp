@@ -12,8 +12,8 @@ bool same(const SpriteRect& r, int x0, int y0, int x1, int y1) {
 TEST(SpriteIds, TablesKeepTheirSizes) {
     EXPECT_EQ(sheetRectCount(SheetId::Zombies), 212);
     EXPECT_EQ(sheetRectCount(SheetId::Plants), 248);
-    EXPECT_EQ(kZombieSpriteRects.size(), 212u);
-    EXPECT_EQ(kPlantSpriteRects.size(), 248u);
+    ASSERT_EQ(kZombieSpriteRects.size(), 212u);
+    ASSERT_EQ(kPlantSpriteRects.size(), 248u);
     // Entries without a name stay empty, up to the last entry of each table.
     EXPECT_TRUE(same(kZombieSpriteRects[211], 0, 0, 0, 0));
     EXPECT_TRUE(same(kPlantSpriteRects[246], 0, 0, 0, 0));

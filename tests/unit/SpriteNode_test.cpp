@@ -252,7 +252,7 @@ TEST(PuppetBuilder, BuildsTablesAsOneSequenceIntoTheirSlots) {
     const Puppet p = buildPuppet({kBody, kHead, kShadow}, 100);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->parent, nullptr);
-    EXPECT_EQ(p->childCount, 2);
+    ASSERT_EQ(p->childCount, 2);
     const SpriteNode* stem = p->child(1);
     EXPECT_EQ(stem->sprite, 141);
     EXPECT_EQ(stem->z, 10u);

@@ -369,12 +369,14 @@ TEST(TeamCompiler, PortalVariantsPickThePartnerBoard) {
     auto game = harness::compile({"-Z", s.path("w.zom"), p, p, p, p});
     ASSERT_TRUE(game);
     const int expected[kTeams][4] = {{2, 2, 1, 3}, {3, 3, 0, 2}, {0, 0, 3, 1}, {1, 1, 2, 0}};
-    for (int t = 0; t < kTeams; ++t)
+    for (int t = 0; t < kTeams; ++t) {
+        ASSERT_EQ(game->plants[t].size(), 4u) << "team " << t;
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(game->plants[t][i].type, PlantType::Portal);
             EXPECT_EQ(game->plants[t][i].partnerTeam, expected[t][i])
                 << "team " << t << " p" << i + 1;
         }
+    }
 }
 
 TEST(TeamCompiler, ConditionForms) {
@@ -430,6 +432,7 @@ TEST(TeamCompiler, LabelsKeepSixteenCharacters) {
     Compiled ok("select p1.pea\nstart: goto abcdefghijklmnopXYZ\nabcdefghijklmnopQRS: goto start\n"
                 "  spaced label : fire p1\n");
     ASSERT_TRUE(ok.game);
+    ASSERT_EQ(ok.program().size(), 3u);
     EXPECT_EQ(ok.program()[0].opts[0], 1);
     EXPECT_EQ(std::string(ok.program()[1].label.data(), kLabelSize), "abcdefghijklmnop");
     EXPECT_EQ(labelText(ok.program()[2].label), "spaced label ");

@@ -162,6 +162,11 @@ TEST(WaveMemory, SelectionsDrawWhenTheirLineIsRead) {
         {3, 2, 1119.5f, -339,  -7.25f, true},  {3, 3, 1394,     -271.5f, 4.75f, false},
     };
     // clang-format on
+    // Every board holds the four placed zombies and the plant the checks below read.
+    for (int t = 0; t < kTeams; ++t) {
+        ASSERT_EQ(g.zombies[t].size(), 4u) << "team " << t;
+        ASSERT_FALSE(g.plants[t].empty()) << "team " << t;
+    }
     for (const Drawn& d : drawn) {
         SCOPED_TRACE(testing::Message() << "team " << d.team << " zombie " << d.zombie);
         const Zombie& z = g.zombies[d.team][d.zombie];

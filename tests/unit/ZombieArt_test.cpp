@@ -193,6 +193,8 @@ TEST(ZombieArt, JerseyNumbersReadTheSameMirrored) {
         GTEST_SKIP() << "this build does not generate the assets";
     sf::Image image;
     ASSERT_TRUE(image.loadFromFile((dir / "sprites" / "zombies.png").string()));
+    ASSERT_EQ(image.getSize().x, unsigned(kSheetSize));
+    ASSERT_EQ(image.getSize().y, unsigned(kSheetSize));
     const auto white = [](const sf::Color& c) { return c.r > 190 && c.g > 190 && c.b > 190; };
     const auto ink = [](const sf::Color& c) { return c.g < 150; };
     const SpriteView jersey(image, ZombieSprite::FootballShoulders);
@@ -219,6 +221,8 @@ TEST(ZombieArt, RageHeadKeepsTheSkinOfTheCalmHead) {
         GTEST_SKIP() << "this build does not generate the assets";
     sf::Image image;
     ASSERT_TRUE(image.loadFromFile((dir / "sprites" / "zombies.png").string()));
+    ASSERT_EQ(image.getSize().x, unsigned(kSheetSize));
+    ASSERT_EQ(image.getSize().y, unsigned(kSheetSize));
     struct Shares {
         double green = 0, red = 0;
     };

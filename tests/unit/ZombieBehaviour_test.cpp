@@ -579,7 +579,9 @@ TEST(ZombieBehaviour, ScreendoorGetsBareArmsWhenItsDoorFalls) {
         z.health = 5;
         z.update();
         EXPECT_EQ(z.puppet->at(kCommonNearUpperArm)->sprite, 133);
-        EXPECT_EQ(scene.effectKinds(kRight).back(), EffectKind::ArmDrop);
+        const std::vector<EffectKind> kinds = scene.effectKinds(kRight);
+        ASSERT_FALSE(kinds.empty());
+        EXPECT_EQ(kinds.back(), EffectKind::ArmDrop);
     }
 }
 
@@ -620,7 +622,9 @@ TEST(ZombieBehaviour, PortalTransferRenumbersBothTeams) {
 
     EXPECT_EQ(traveller.update(), UpdateResult::Transferred);
     EXPECT_EQ(portal.health, 6);
-    EXPECT_EQ(scene.effectKinds(0).back(), EffectKind::PortalSwirl);
+    const std::vector<EffectKind> kinds = scene.effectKinds(0);
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), EffectKind::PortalSwirl);
     ASSERT_EQ(g.zombies[2].size(), 4u);
     const Zombie& arrival = g.zombies[2].back();
     EXPECT_EQ(arrival.id, 1);

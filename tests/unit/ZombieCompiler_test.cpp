@@ -213,6 +213,7 @@ TEST(ZombieCompiler, RandomDrawsFollowTheFileOrder) {
         1.5f * static_cast<float>(r[5] % 300), -1.5f * static_cast<float>(r[7] % 300),
         1.5f * static_cast<float>(r[9] % 300), -1.5f * static_cast<float>(r[11] % 300)};
     for (int t = 0; t < kTeams; ++t) {
+        ASSERT_EQ(w.team(t).size(), 1u) << t;
         EXPECT_EQ(w.team(t)[0].stageX, stageX[t]) << t;
         EXPECT_EQ(w.team(t)[0].stageY, stageY[t]) << t;
         EXPECT_EQ(w.team(t)[0].state, ZombieState::Placed);
@@ -227,6 +228,7 @@ TEST(ZombieCompiler, EleventhZombieOfEachTeamIsNotShownInTheCrowd) {
     Wave w(file);
     ASSERT_TRUE(w.game);
     for (int t = 0; t < kTeams; ++t) {
+        ASSERT_EQ(w.team(t).size(), 11u) << t;
         EXPECT_EQ(w.team(t)[9].state, ZombieState::Placed);
         EXPECT_EQ(w.team(t)[10].state, ZombieState::PlacedUnshown);
     }

@@ -69,7 +69,7 @@ TEST(ZombiePuppet, EveryTreeIsCompleteAndEndsWithTheShadow) {
         std::srand(seedWithSecondDraw(false));
         std::rand();
         Puppet root = buildZombiePuppet(c.type, 0);
-        expectWellFormed(*root, "root");
+        ASSERT_NO_FATAL_FAILURE(expectWellFormed(*root, "root"));
         EXPECT_EQ(countNodes(*root), c.nodes);
         EXPECT_EQ(root->parent, nullptr);
         EXPECT_EQ(root->sprite, 0);
@@ -389,6 +389,7 @@ TEST(ZombiePuppet, RebuiltScreendoorArmsAreTheCommonBodyArms) {
     for (const auto& [rows, slot] : {std::pair{near, 4}, std::pair{far, 3}}) {
         const SpriteNode* expected = plain->at({0, 0, static_cast<uint8_t>(slot)});
         for (const PuppetRow& row : rows) {
+            ASSERT_NE(expected, nullptr) << row.node << ": the common arm has no node here";
             EXPECT_EQ(row.sprite.index, expected->sprite);
             EXPECT_EQ(row.z, expected->z);
             EXPECT_EQ(row.kids, expected->childCount);
