@@ -9,7 +9,10 @@
 // sets up its runtime folder, which happens on some machines and in some runs only, and would
 // shift every draw of the match after it. While a LibraryDraws lives, the generator deals from
 // a sequence of its own; when it goes, the game's sequence goes on where it stood. (The C
-// library keeps rand() on the state of random(), which initstate and setstate switch.)
+// library keeps rand() on the state of random(), which initstate and setstate switch.) The game
+// keeps one for its start-up, while the window, the audio and the decoders start; a draw that a
+// library makes later, from a thread of its own for one, still comes out of the match's
+// sequence.
 class LibraryDraws {
   public:
     LibraryDraws() : gameState_(initstate(1, libraryState_, sizeof libraryState_)) {}

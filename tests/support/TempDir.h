@@ -8,7 +8,8 @@
 std::string tempRoot();
 
 // A fresh empty directory under tempRoot(), removed with its contents when the object goes,
-// however the test that made it ends. Only the process that made it removes it: a forked
+// whether the test that made it passed or failed. A process that crashes or is killed leaves it
+// behind: no destructor runs then. Only the process that made it removes it: a forked
 // child that ends through exit() (which runs destructors, static ones included) leaves its
 // parent's directory alone. Throws std::system_error when no directory can be made, which
 // fails the test that asked for one.

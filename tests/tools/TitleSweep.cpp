@@ -602,7 +602,7 @@ int main(int argc, char** argv) {
         if (p.sorts == sortsAfter[frame] && lists && p.lists == *lists)
             ++agreeing;
         else
-            std::printf("After frame %lu the match started after %u sorts (the camera: %u), "
+            std::printf("After frame %lu the match started after %u sorts (predicted: %u), "
                         "from %s lists.\n",
                         frame, p.sorts, sortsAfter[frame],
                         lists && p.lists == *lists ? "the title's" : "other");
@@ -613,8 +613,8 @@ int main(int argc, char** argv) {
                 ranges.size());
     std::printf("Played %zu matches, after %s.\n", played,
                 options.every ? "every frame" : "the first and the last frame of each range");
-    std::printf("%lu of %zu started as predicted: with as many title sorts before them as the "
-                "camera counted, and with the lists the title had after that many sorts.\n",
+    std::printf("%lu of %zu started as predicted: after the title sorts counted for their frame, "
+                "from the lists the title had after that many sorts.\n",
                 agreeing, played);
     if (differing == 0)
         std::printf("Each range led to one final table.\n");

@@ -209,8 +209,8 @@ TEST(TitleSweep, GroupsTheFramesByTheMatchTheyStart) {
               "2 ranges of frames: S after any frame of a range starts the match from the same "
               "lists of zombies and plants.\n"
               "Played 4 matches, after the first and the last frame of each range.\n"
-              "4 of 4 started as predicted: with as many title sorts before them as the camera "
-              "counted, and with the lists the title had after that many sorts.\n"
+              "4 of 4 started as predicted: after the title sorts counted for their frame, from "
+              "the lists the title had after that many sorts.\n"
               "Each range led to one final table.\n"
               "The title's lists took a new order at each of its first 2 sorts, all that were "
               "followed (--sorts): later sorts may leave new ones.\n");
