@@ -5,7 +5,9 @@
 // Before the match it prints what the game prints before its window opens (the compile banners
 // and tables, and the configuration, by the debug level), each once. Then it goes the way a
 // player goes: the title screen runs for n frames (1 unless given), a key is pressed, and the
-// game's own steps play the match to the final table. Nothing is drawn.
+// game's own steps play the match to the final table. Nothing is drawn. Every title frame is
+// played, so the time grows with n; while they play, standard error shows how far the title has
+// got when it is a terminal.
 //
 // The key is S, which zooms back from the title into the match, or R with --restart, which
 // compiles the files again and starts the match at once (printing what the game prints then).
@@ -14,6 +16,7 @@
 // last sort left them (quorvine_title_sweep shows which frames lead to which match). One frame,
 // the earliest moment S is taken, plays the match of a key pressed before the second sort. The
 // match R starts is the same after any number of frames.
+#include "Progress.h"
 #include "ToolCommandLine.h"
 #include "match/Console.h"
 #include "match/Game.h"
@@ -78,7 +81,13 @@ int main(int argc, char** argv) {
     theGame = game.get();
     game->reset();
     game->printConfiguration();
-    for (unsigned long frame = 0; frame < options.titleFrames; ++frame) game->step();
+    {
+        Progress progress;
+        for (unsigned long frame = 1; frame <= options.titleFrames; ++frame) {
+            game->step();
+            progress.show("Title frame %lu of %lu", frame, options.titleFrames);
+        }
+    }
     game->handleKey(options.key);
     while (!game->scoresPrinted) game->step();
     game.reset();

@@ -31,6 +31,7 @@
 // Both runs of the title take time in proportion to the frames swept, and the matches played in
 // proportion to the ranges (or the frames, with --every). While it works it shows its progress
 // on standard error, when that is a terminal.
+#include "Progress.h"
 #include "ToolCommandLine.h"
 #include "match/Console.h"
 #include "match/Game.h"
@@ -40,9 +41,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -118,44 +117,6 @@ Options parseOptions(int argc, char** argv) {
     o.gameArgs = words.gameArguments(kUsageLine, printHelp);
     return o;
 }
-
-// One line on standard error that says how far the sweep has got, rewritten in place at most
-// ten times a second, when standard error is a terminal; otherwise nothing. Standard output
-// carries the table alone.
-class Progress {
-  public:
-    Progress() : shown_(isatty(STDERR_FILENO) == 1) {}
-    Progress(const Progress&) = delete;
-    Progress& operator=(const Progress&) = delete;
-    ~Progress() { clear(); }
-
-    __attribute__((format(printf, 2, 3))) void show(const char* format, ...) {
-        if (!shown_) return;
-        const auto now = std::chrono::steady_clock::now();
-        if (written_ && now - last_ < std::chrono::milliseconds(100)) return;
-        last_ = now;
-        written_ = true;
-        std::fputs("\r\33[K", stderr);
-        va_list args;
-        va_start(args, format);
-        std::vfprintf(stderr, format, args);
-        va_end(args);
-        std::fflush(stderr);
-    }
-
-    // Takes the line away, before the table is printed or an error is.
-    void clear() {
-        if (!written_) return;
-        std::fputs("\r\33[K", stderr);
-        std::fflush(stderr);
-        written_ = false;
-    }
-
-  private:
-    bool shown_;
-    bool written_ = false;
-    std::chrono::steady_clock::time_point last_;
-};
 
 // The number of title sorts before the match that S pressed after a frame starts, frame after
 // frame, by a game without files that runs its title once. S after frame n starts the match on

@@ -193,6 +193,23 @@ TEST(HeadlessMatch, HelpAndUsageErrors) {
     }
 }
 
+// On a terminal the runner shows how far the title has got on standard error while the title
+// frames play, and takes the line away before the final table.
+TEST(HeadlessMatch, ShowsTheTitlesProgressOnATerminal) {
+    const EdgeSetUp setUp;
+    const ProcessResult r = runWithErrorOnTerminal(
+        QUORVINE_HEADLESS, {"--title-frames", "36000", "edge.qtm"}, setUp.dir());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("-- \tTeam edge         -   -60\n" + kDefaults), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.err.rfind("\r\33[KTitle frame ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(" of 36000"), std::string::npos) << r.err;
+    const std::string clear = "\r\33[K";
+    EXPECT_TRUE(r.err.size() >= clear.size() &&
+                r.err.compare(r.err.size() - clear.size(), clear.size(), clear) == 0)
+        << r.err;
+}
+
 // The sweep over the title's first 600 frames: the zoom after an S on frame 586 or later passes
 // frame 601, where the title sorts again. Standard error stays empty when it is no terminal.
 TEST(TitleSweep, GroupsTheFramesByTheMatchTheyStart) {
@@ -267,8 +284,9 @@ TEST(TitleSweep, ShowsProgressOnATerminal) {
     const ProcessResult r = runWithErrorOnTerminal(QUORVINE_TITLE_SWEEP, args, setUp.dir());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, plain.out);
-    EXPECT_EQ(r.err.rfind("\r\33[KCounting the sorts before each match: frame 1 of 600", 0), 0u)
-        << r.err;
+    // The first line shows after a tenth of a second, while the matches play.
+    EXPECT_EQ(r.err.rfind("\r\33[K", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("\r\33[KMatches: "), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\n'), std::string::npos) << r.err;
     const std::string clear = "\r\33[K";
     EXPECT_TRUE(r.err.size() >= clear.size() &&
