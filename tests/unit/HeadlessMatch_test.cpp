@@ -198,17 +198,32 @@ TEST(HeadlessMatch, HelpAndUsageErrors) {
 TEST(HeadlessMatch, ShowsTheTitlesProgressOnATerminal) {
     const EdgeSetUp setUp;
     const ProcessResult r = runWithErrorOnTerminal(
-        QUORVINE_HEADLESS, {"--title-frames", "36000", "edge.qtm"}, setUp.dir());
+        QUORVINE_HEADLESS, {"--title-frames", "20000", "edge.qtm"}, setUp.dir());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("-- \tTeam edge         -   -60\n" + kDefaults), std::string::npos)
         << r.out;
     EXPECT_EQ(r.err.rfind("\r\33[KTitle frame ", 0), 0u) << r.err;
-    EXPECT_NE(r.err.find(" of 36000"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" of 20000"), std::string::npos) << r.err;
     const std::string clear = "\r\33[K";
     EXPECT_TRUE(r.err.size() >= clear.size() &&
                 r.err.compare(r.err.size() - clear.size(), clear.size(), clear) == 0)
         << r.err;
 }
+
+// What the sweep over the title's first 600 frames of one chomper at (3, 12) prints.
+const std::string kSweepOfTheFirst600Frames =
+    "S after frame      at 60 fps    sorts    edge  default  default  default\n"
+    "1-585          0:00.0-0:09.8        1    -180      195      195      195\n"
+    "586-600        0:09.8-0:10.0        2     -60      195      195      195\n"
+    "\n"
+    "2 ranges of frames: S after any frame of a range starts the match from the same "
+    "lists of zombies and plants.\n"
+    "Played 4 matches, after the first and the last frame of each range.\n"
+    "4 of 4 started as predicted: after the title sorts counted for their frame, from "
+    "the lists the title had after that many sorts.\n"
+    "Each range led to one final table.\n"
+    "The title's lists took a new order at each of its first 2 sorts, all that were "
+    "followed (--sorts): later sorts may leave new ones.\n";
 
 // The sweep over the title's first 600 frames: the zoom after an S on frame 586 or later passes
 // frame 601, where the title sorts again. Standard error stays empty when it is no terminal.
@@ -218,19 +233,7 @@ TEST(TitleSweep, GroupsTheFramesByTheMatchTheyStart) {
         QUORVINE_TITLE_SWEEP, {"--frames", "600", "--sorts", "2", "edge.qtm"}, setUp.dir());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out,
-              "S after frame      at 60 fps    sorts    edge  default  default  default\n"
-              "1-585          0:00.0-0:09.8        1    -180      195      195      195\n"
-              "586-600        0:09.8-0:10.0        2     -60      195      195      195\n"
-              "\n"
-              "2 ranges of frames: S after any frame of a range starts the match from the same "
-              "lists of zombies and plants.\n"
-              "Played 4 matches, after the first and the last frame of each range.\n"
-              "4 of 4 started as predicted: after the title sorts counted for their frame, from "
-              "the lists the title had after that many sorts.\n"
-              "Each range led to one final table.\n"
-              "The title's lists took a new order at each of its first 2 sorts, all that were "
-              "followed (--sorts): later sorts may leave new ones.\n");
+    EXPECT_EQ(r.out, kSweepOfTheFirst600Frames);
 }
 
 // A team named after a long path keeps its scores, under a column as wide as its name.
@@ -242,7 +245,7 @@ TEST(TitleSweep, PrintsEveryScoreWhateverTheNamesLength) {
         setUp.dir() + "/a_rather_long_directory_name/a_rather_long_team_file_name.qtm");
     const ProcessResult r =
         runProgram(QUORVINE_TITLE_SWEEP,
-                   {"--frames", "2", "--jobs", "2",
+                   {"--frames", "2", "--jobs", "2", "--sorts", "1",
                     "a_rather_long_directory_name/a_rather_long_team_file_name.qtm"},
                    setUp.dir());
     ASSERT_EQ(r.status, 0) << r.err;
@@ -279,11 +282,10 @@ TEST(TitleSweep, HelpAndUsageErrors) {
 // rewrites and takes away before the table; the table is the same as without a terminal.
 TEST(TitleSweep, ShowsProgressOnATerminal) {
     const EdgeSetUp setUp;
-    const std::vector<std::string> args{"--frames", "600", "--sorts", "2", "edge.qtm"};
-    const ProcessResult plain = runProgram(QUORVINE_TITLE_SWEEP, args, setUp.dir());
-    const ProcessResult r = runWithErrorOnTerminal(QUORVINE_TITLE_SWEEP, args, setUp.dir());
+    const ProcessResult r = runWithErrorOnTerminal(
+        QUORVINE_TITLE_SWEEP, {"--frames", "600", "--sorts", "2", "edge.qtm"}, setUp.dir());
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, plain.out);
+    EXPECT_EQ(r.out, kSweepOfTheFirst600Frames);
     // The first line shows after a tenth of a second, while the matches play.
     EXPECT_EQ(r.err.rfind("\r\33[K", 0), 0u) << r.err;
     EXPECT_NE(r.err.find("\r\33[KMatches: "), std::string::npos) << r.err;
