@@ -7,12 +7,12 @@
 #include <unistd.h>
 
 // One line on standard error that says how far a tool has got, when standard error is a
-// terminal; otherwise nothing. It first shows a tenth of a second after the work began, so that
-// short work shows none, and is rewritten in place at most ten times a second. Standard output
-// is left to what the tool prints there: clear() the line before printing.
+// terminal; otherwise nothing. The first call shows it, and later ones rewrite it in place at
+// most ten times a second. Standard output is left to what the tool prints there: clear() the
+// line before printing.
 class Progress {
   public:
-    Progress() : shown_(isatty(STDERR_FILENO) == 1), last_(std::chrono::steady_clock::now()) {}
+    Progress() : shown_(isatty(STDERR_FILENO) == 1) {}
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
     ~Progress() { clear(); }
@@ -20,7 +20,7 @@ class Progress {
     __attribute__((format(printf, 2, 3))) void show(const char* format, ...) {
         if (!shown_) return;
         const auto now = std::chrono::steady_clock::now();
-        if (now - last_ < std::chrono::milliseconds(100)) return;
+        if (written_ && now - last_ < std::chrono::milliseconds(100)) return;
         last_ = now;
         written_ = true;
         std::fputs("\r\33[K", stderr);

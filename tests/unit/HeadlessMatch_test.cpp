@@ -38,6 +38,8 @@ struct EdgeSetUp {
             std::filesystem::copy_file(examples + "/" + file, dir() + "/" + file);
         std::filesystem::copy_file(std::string(QUORVINE_FIXTURES) + "/match/edge_chompers.qtm",
                                    dir() + "/ten.qtm");
+        std::filesystem::copy_file(std::string(QUORVINE_FIXTURES) + "/match/clock.zom",
+                                   dir() + "/clock.zom");
         writeFile(dir(), "edge.qtm",
                   "select p1.chomper\nplace p1 3, 12\nstart: bite p1\ngoto start\n");
     }
@@ -193,21 +195,30 @@ TEST(HeadlessMatch, HelpAndUsageErrors) {
     }
 }
 
+// The terminal's text without its progress line: the line as the first call writes it, then
+// the clearing of the line at the end, and nothing that moves to a new line.
+void expectProgressLine(const std::string& terminal, const std::string& first) {
+    const std::string clear = "\r\33[K";
+    EXPECT_EQ(terminal.rfind(clear + first, 0), 0u) << terminal;
+    EXPECT_TRUE(terminal.size() >= clear.size() &&
+                terminal.compare(terminal.size() - clear.size(), clear.size(), clear) == 0)
+        << terminal;
+    EXPECT_EQ(terminal.find('\n'), std::string::npos) << terminal;
+}
+
 // On a terminal the runner shows how far the title has got on standard error while the title
-// frames play, and takes the line away before the final table.
+// frames play, and takes the line away before the final table. (A ten-second match against two
+// bucket-heads.)
 TEST(HeadlessMatch, ShowsTheTitlesProgressOnATerminal) {
     const EdgeSetUp setUp;
-    const ProcessResult r = runWithErrorOnTerminal(
-        QUORVINE_HEADLESS, {"--title-frames", "20000", "edge.qtm"}, setUp.dir());
+    const std::vector<std::string> args{"--title-frames", "600", "-Z", "clock.zom", "default.qtm"};
+    const ProcessResult plain = runProgram(QUORVINE_HEADLESS, args, setUp.dir());
+    const ProcessResult r = runWithErrorOnTerminal(QUORVINE_HEADLESS, args, setUp.dir());
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("-- \tTeam edge         -   -60\n" + kDefaults), std::string::npos)
-        << r.out;
-    EXPECT_EQ(r.err.rfind("\r\33[KTitle frame ", 0), 0u) << r.err;
-    EXPECT_NE(r.err.find(" of 20000"), std::string::npos) << r.err;
-    const std::string clear = "\r\33[K";
-    EXPECT_TRUE(r.err.size() >= clear.size() &&
-                r.err.compare(r.err.size() - clear.size(), clear.size(), clear) == 0)
-        << r.err;
+    EXPECT_EQ(plain.err, "");
+    EXPECT_NE(r.out.find("-- Final quorvine scores\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out, plain.out);
+    expectProgressLine(r.err, "Title frame 1 of 600");
 }
 
 // What the sweep over the title's first 600 frames of one chomper at (3, 12) prints.
@@ -282,18 +293,14 @@ TEST(TitleSweep, HelpAndUsageErrors) {
 // rewrites and takes away before the table; the table is the same as without a terminal.
 TEST(TitleSweep, ShowsProgressOnATerminal) {
     const EdgeSetUp setUp;
-    const ProcessResult r = runWithErrorOnTerminal(
-        QUORVINE_TITLE_SWEEP, {"--frames", "600", "--sorts", "2", "edge.qtm"}, setUp.dir());
+    const std::vector<std::string> args{"--frames", "600",       "--sorts",    "2",
+                                        "-Z",       "clock.zom", "default.qtm"};
+    const ProcessResult plain = runProgram(QUORVINE_TITLE_SWEEP, args, setUp.dir());
+    const ProcessResult r = runWithErrorOnTerminal(QUORVINE_TITLE_SWEEP, args, setUp.dir());
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, kSweepOfTheFirst600Frames);
-    // The first line shows after a tenth of a second, while the matches play.
-    EXPECT_EQ(r.err.rfind("\r\33[K", 0), 0u) << r.err;
-    EXPECT_NE(r.err.find("\r\33[KMatches: "), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find('\n'), std::string::npos) << r.err;
-    const std::string clear = "\r\33[K";
-    EXPECT_TRUE(r.err.size() >= clear.size() &&
-                r.err.compare(r.err.size() - clear.size(), clear.size(), clear) == 0)
-        << r.err;
+    EXPECT_NE(r.out.find("\nPlayed 4 matches"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out, plain.out);
+    expectProgressLine(r.err, "Counting the sorts before each match: frame 1 of 600");
 }
 
 } // namespace
