@@ -247,24 +247,25 @@ TEST(TitleSweep, GroupsTheFramesByTheMatchTheyStart) {
     EXPECT_EQ(r.out, kSweepOfTheFirst600Frames);
 }
 
-// A team named after a long path keeps its scores, under a column as wide as its name.
+// A team named after a long path keeps its scores, under a column as wide as its name: a
+// chomper at the entry edge of row 4 bites the second bucket-head of a ten-second match while it
+// waits there.
 TEST(TitleSweep, PrintsEveryScoreWhateverTheNamesLength) {
     const EdgeSetUp setUp;
-    std::filesystem::create_directory(setUp.dir() + "/a_rather_long_directory_name");
-    std::filesystem::copy_file(
-        setUp.dir() + "/edge.qtm",
-        setUp.dir() + "/a_rather_long_directory_name/a_rather_long_team_file_name.qtm");
-    const ProcessResult r =
-        runProgram(QUORVINE_TITLE_SWEEP,
-                   {"--frames", "2", "--jobs", "2", "--sorts", "1",
-                    "a_rather_long_directory_name/a_rather_long_team_file_name.qtm"},
-                   setUp.dir());
+    const std::string folder = "a_rather_long_directory_name";
+    std::filesystem::create_directory(setUp.dir() + "/" + folder);
+    writeFile(setUp.dir() + "/" + folder, "a_rather_long_team_file_name.qtm",
+              "select p1.chomper\nplace p1 4, 12\nstart: bite p1\ngoto start\n");
+    const ProcessResult r = runProgram(QUORVINE_TITLE_SWEEP,
+                                       {"--frames", "2", "--jobs", "2", "--sorts", "1", "-Z",
+                                        "clock.zom", folder + "/a_rather_long_team_file_name.qtm"},
+                                       setUp.dir());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("S after frame  at 60 fps    sorts  "
                          "a_rather_long_directory_name/a_rather_long_team_file_name  default  "
                          "default  default\n"
                          "1-2               0:00.0        1" +
-                         std::string(55, ' ') + "-180      195      195      195\n"),
+                         std::string(58, ' ') + "5        0        0        0\n"),
               std::string::npos)
         << r.out;
 }
