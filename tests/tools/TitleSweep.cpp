@@ -27,7 +27,8 @@
 // 3. Printed: one line per range of frames with the same lists at the match's start and the
 //    same final table: the frames, their time at 60 frames a second, the sorts before the match,
 //    the scores. Then whether every played copy started its match as the camera and the title
-//    predict, and how the title's lists go on.
+//    predict, how the title's lists go on, and whether the frames swept reach every list the
+//    title can leave (or how many frames would).
 // Both runs of the title take time in proportion to the frames swept, and the matches played in
 // proportion to the ranges (or the frames, with --every). While it works it shows its progress
 // on standard error, when that is a terminal.
