@@ -113,9 +113,10 @@ class Game {
     std::array<std::vector<Plant>, kTeams> plants;
     std::array<std::vector<Effect>, kTeams> effects;
     std::array<Team, kTeams> teams;
-    int32_t debugLevel = 0;
-    uint16_t screenWidth = 1920;
-    uint16_t screenHeight = 1080;
+    // From the command line, which gives their defaults too (CommandLineSettings).
+    int32_t debugLevel{};
+    uint16_t screenWidth{};
+    uint16_t screenHeight{};
     uint8_t bitsPerPixel = 32;
     std::array<std::string, kTeams> teamFiles;
     std::string zombieFile;

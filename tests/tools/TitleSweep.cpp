@@ -474,14 +474,15 @@ void printRows(const Game& game, const std::vector<Row>& rows) {
         return span(std::to_string(row.first), std::to_string(row.last));
     };
     const auto times = [&](const Row& row) { return span(timeOf(row.first), timeOf(row.last)); };
-    size_t framesWidth = std::strlen("S after frame"), timesWidth = std::strlen("at 60 fps");
+    const std::string framesHeading = "S after frame", timesHeading = "at 60 fps";
+    size_t framesWidth = framesHeading.size(), timesWidth = timesHeading.size();
     for (const Row& row : rows) {
         framesWidth = std::max(framesWidth, frames(row).size());
         timesWidth = std::max(timesWidth, times(row).size());
     }
     std::vector<size_t> widths;
-    std::string heading = "S after frame" + std::string(framesWidth - 13, ' ') +
-                          cell("at 60 fps", timesWidth) + cell("sorts", 7);
+    std::string heading = framesHeading + std::string(framesWidth - framesHeading.size(), ' ') +
+                          cell(timesHeading, timesWidth) + cell("sorts", 7);
     for (int t = 0; t < kTeams; ++t) {
         const std::string& name = game.teams[t].name;
         widths.push_back(std::max<size_t>(6, name.size()));
@@ -519,7 +520,7 @@ int main(int argc, char** argv) {
         return n == 1 || n == options.frames || sortsAfter[n] != sortsAfter[n - 1] ||
                sortsAfter[n] != sortsAfter[n + 1];
     };
-    unsigned long toPlay = 0;
+    size_t toPlay = 0;
     for (unsigned long n = 1; n <= options.frames; ++n)
         if (options.every || ends(n)) ++toPlay;
 
@@ -528,15 +529,12 @@ int main(int argc, char** argv) {
     game->reset();
     TitleLists title;
     Copies copies(options.jobs, progress);
-    unsigned long started = 0;
     for (unsigned long n = 1; n <= options.frames; ++n) {
         title.step(*game);
-        if (options.every || ends(n)) {
-            copies.start(*game, n);
-            ++started;
-        }
-        progress.show("Title frame %lu of %lu; matches: %zu played, %zu playing, %lu to come", n,
-                      options.frames, copies.played().size(), copies.running(), toPlay - started);
+        if (options.every || ends(n)) copies.start(*game, n);
+        const size_t played = copies.played().size(), running = copies.running();
+        progress.show("Title frame %lu of %lu; matches: %zu played, %zu playing, %zu to come", n,
+                      options.frames, played, running, toPlay - played - running);
     }
     copies.finish();
     const uint32_t mostSortsSwept = *std::max_element(sortsAfter.begin(), sortsAfter.end());
