@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <pty.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -102,6 +104,33 @@ ProcessResult runInChild(const std::function<void()>& fn) {
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& cwd, const EnvChanges& env) {
     return runForked([&] { execIn(program, args, cwd, env); });
+}
+
+ProcessResult runProgramOnTerminal(const std::string& program, const std::vector<std::string>& args,
+                                   const std::string& cwd) {
+    int terminal = -1, errorEnd = -1;
+    if (openpty(&terminal, &errorEnd, nullptr, nullptr, nullptr) != 0) {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), "cannot open a terminal");
+    }
+    const Started started = startForked([&] {
+        dup2(errorEnd, STDERR_FILENO);
+        close(terminal);
+        close(errorEnd);
+        execIn(program, args, cwd, {});
+    });
+    close(errorEnd);
+    // The terminal is read while the program runs, so that the program never waits on it; the
+    // reading ends with an error once the program has gone.
+    std::string written;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(terminal, buffer, sizeof buffer)) > 0)
+        written.append(buffer, static_cast<size_t>(n));
+    close(terminal);
+    ProcessResult result = finishForked(started);
+    result.err = std::move(written);
+    return result;
 }
 
 std::vector<ProcessResult> runProgramsAtOnce(const std::string& program,

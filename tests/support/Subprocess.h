@@ -24,6 +24,11 @@ using EnvChanges = std::vector<std::pair<std::string, std::optional<std::string>
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& cwd = ".", const EnvChanges& env = {});
 
+// Runs the program as runProgram does, with its standard error on a terminal of its own: err
+// holds what it wrote there. Throws std::system_error when no terminal can be opened.
+ProcessResult runProgramOnTerminal(const std::string& program, const std::vector<std::string>& args,
+                                   const std::string& cwd = ".");
+
 // Runs the program once for each list of arguments, all at the same time, in directory cwd;
 // the results come in the order of the runs.
 std::vector<ProcessResult> runProgramsAtOnce(const std::string& program,

@@ -13,13 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <iterator>
-#include <pty.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -51,49 +47,6 @@ std::string commandOf(const std::vector<std::string>& args) {
     std::string command;
     for (const std::string& a : args) command += " " + a;
     return command;
-}
-
-// Runs the program in directory cwd with its standard error on a terminal of its own: what it
-// wrote there, and its standard output.
-ProcessResult runWithErrorOnTerminal(const std::string& program,
-                                     const std::vector<std::string>& args, const std::string& cwd) {
-    ProcessResult result;
-    int terminal = -1, errorEnd = -1, out[2];
-    if (openpty(&terminal, &errorEnd, nullptr, nullptr, nullptr) != 0 || pipe(out) != 0) {
-        result.err = "no terminal or pipe";
-        return result;
-    }
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(cwd.c_str()) != 0) _exit(126);
-        dup2(out[1], STDOUT_FILENO);
-        dup2(errorEnd, STDERR_FILENO);
-        close(terminal);
-        close(errorEnd);
-        close(out[0]);
-        close(out[1]);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(errorEnd);
-    close(out[1]);
-    // The terminal first, so that the program never waits on it; its output ends with an error
-    // once the program has gone. Standard output is short enough to wait in its pipe.
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(terminal, buffer, sizeof buffer)) > 0) result.err.append(buffer, n);
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0) result.out.append(buffer, n);
-    close(terminal);
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return result;
 }
 
 TEST(HeadlessMatch, PlaysTheMatchOfTheKeyPressed) {
@@ -195,8 +148,8 @@ TEST(HeadlessMatch, HelpAndUsageErrors) {
     }
 }
 
-// The terminal's text without its progress line: the line as the first call writes it, then
-// the clearing of the line at the end, and nothing that moves to a new line.
+// What a tool wrote on its terminal: its progress line, starting with what the first call
+// writes, cleared at the end, and nothing that moves to a new line.
 void expectProgressLine(const std::string& terminal, const std::string& first) {
     const std::string clear = "\r\33[K";
     EXPECT_EQ(terminal.rfind(clear + first, 0), 0u) << terminal;
@@ -213,7 +166,7 @@ TEST(HeadlessMatch, ShowsTheTitlesProgressOnATerminal) {
     const EdgeSetUp setUp;
     const std::vector<std::string> args{"--title-frames", "600", "-Z", "clock.zom", "default.qtm"};
     const ProcessResult plain = runProgram(QUORVINE_HEADLESS, args, setUp.dir());
-    const ProcessResult r = runWithErrorOnTerminal(QUORVINE_HEADLESS, args, setUp.dir());
+    const ProcessResult r = runProgramOnTerminal(QUORVINE_HEADLESS, args, setUp.dir());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(plain.err, "");
     EXPECT_NE(r.out.find("-- Final quorvine scores\n"), std::string::npos) << r.out;
@@ -297,7 +250,7 @@ TEST(TitleSweep, ShowsProgressOnATerminal) {
     const std::vector<std::string> args{"--frames", "600",       "--sorts",    "2",
                                         "-Z",       "clock.zom", "default.qtm"};
     const ProcessResult plain = runProgram(QUORVINE_TITLE_SWEEP, args, setUp.dir());
-    const ProcessResult r = runWithErrorOnTerminal(QUORVINE_TITLE_SWEEP, args, setUp.dir());
+    const ProcessResult r = runProgramOnTerminal(QUORVINE_TITLE_SWEEP, args, setUp.dir());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\nPlayed 4 matches"), std::string::npos) << r.out;
     EXPECT_EQ(r.out, plain.out);
