@@ -5,6 +5,7 @@
 #include "match/Scan.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -16,28 +17,58 @@ bool beginsWith(const char* word, std::string_view prefix) {
     return std::strncmp(word, prefix.data(), prefix.size()) == 0;
 }
 
+// A word as a reason names it: in quotes when it is empty or holds a space.
+std::string named(const char* word) {
+    const std::string text = word;
+    if (text.empty() || text.find(' ') != std::string::npos) return '"' + text + '"';
+    return text;
+}
+
 } // namespace
 
-CommandLineRequest readCommandLine(int argc, char** argv, CommandLineSettings& settings) {
+CommandLineRequest readCommandLine(int argc, char** argv, CommandLineSettings& settings,
+                                   CommandLineRefusal* refusal) {
     constexpr CommandLineRequest kHelp = CommandLineRequest::Help;
-    constexpr CommandLineRequest kUsageError = CommandLineRequest::UsageError;
+    const auto refuse = [refusal](int word, const std::string& reason) {
+        if (refusal) *refusal = {word, reason};
+        return CommandLineRequest::UsageError;
+    };
     const int n = argc - 1;
-    if (n <= 0) return kUsageError;
+    if (n <= 0) return refuse(0, "The game takes one team file or four, and there is none.");
     const char* last = argv[n];
     if (beginsWith(last, "-h") || beginsWith(last, "--help")) return kHelp;
-    if (last[0] == '-') return kUsageError;
+    if (last[0] == '-')
+        return refuse(n, "The last word, " + named(last) +
+                             ", must be a team file, and a team file cannot begin with -.");
 
+    // When the two words before the last are no options either, the team files are the last
+    // four words: there must be a fourth, and no option. With two words, the program's name
+    // is the second before the last.
     int teamCount = 1;
     if (n >= 2 && argv[n - 1][0] != '-' && argv[n - 2][0] != '-') {
-        if (n < 4 || argv[n - 3][0] == '-') return kUsageError;
+        if (n < 4 || argv[n - 3][0] == '-') {
+            const int first = n == 2 ? 1 : n - 2;
+            std::string files;
+            for (int w = first; w <= n; ++w) files += (w > first ? " " : "") + named(argv[w]);
+            return refuse(0, "The game reads " + files + " as " + (n == 2 ? "two" : "three") +
+                                 " team files, and takes one or four.");
+        }
         teamCount = 4;
     }
-    if (n - teamCount > kMaxOptionWords) return kUsageError;
+    if (n - teamCount > kMaxOptionWords)
+        return refuse(0, "The game takes at most " + std::to_string(kMaxOptionWords) +
+                             " words before its team files, and there are " +
+                             std::to_string(n - teamCount) + ".");
 
     for (int p = 1; p <= n - teamCount; p += 2) {
         const char* word = argv[p];
         const char* value = argv[p + 1];
-        if (word[0] != '-' || std::strlen(word) < 2) return kUsageError;
+        if (word[0] != '-')
+            return refuse(p, named(word) +
+                                 " stands where the game needs an option, and does not begin "
+                                 "with -.");
+        if (word[1] == '\0')
+            return refuse(p, "- stands where the game needs an option, and a lone - is none.");
         if (word[1] == '-') {
             if (beginsWith(word, "--height")) {
                 scan(value, "%hu", {&settings.screenHeight});
@@ -50,11 +81,13 @@ CommandLineRequest readCommandLine(int argc, char** argv, CommandLineSettings& s
             } else if (beginsWith(word, "--help")) {
                 return kHelp;
             } else {
-                return kUsageError;
+                return refuse(p, "The game has no option " + named(word) + ".");
             }
             continue;
         }
-        if (std::strlen(word) != 2) return kUsageError;
+        if (std::strlen(word) != 2)
+            return refuse(p, "The game has no option " + named(word) +
+                                 ": a short option is - and one letter.");
         switch (word[1]) {
         case 'D':
             scan(value, "%d", {&settings.debugLevel});
@@ -72,7 +105,7 @@ CommandLineRequest readCommandLine(int argc, char** argv, CommandLineSettings& s
         case 'h':
             return kHelp;
         default:
-            return kUsageError;
+            return refuse(p, "The game has no option " + named(word) + ".");
         }
     }
 

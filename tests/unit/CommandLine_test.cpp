@@ -1,5 +1,6 @@
 // The command line: options in pairs, one or four team files, usage errors and help.
 #include "CompileHarness.h"
+#include "match/CommandLine.h"
 
 #include <cstdio>
 
@@ -134,6 +135,91 @@ TEST(CommandLine, RefusesMoreThan126OptionWords) {
     const ProcessResult tooMany = runProgram(QUORVINE_BINARY, args, "/");
     EXPECT_EQ(tooMany.err, fatalText(kUsageLine, 1));
     EXPECT_EQ(tooMany.status, 1);
+}
+
+struct RefusalCase {
+    const char* name;
+    std::vector<std::string> args;
+    int word; // the index of the word refused, counting the program's name as 0
+    const char* reason;
+};
+
+// 63 pairs of -D and a number, then -D, whose value is also the team file: 127 words before it.
+std::vector<std::string> tooManyOptionWords() {
+    std::vector<std::string> args;
+    for (int i = 0; i < 63; ++i) args.insert(args.end(), {"-D", std::to_string(i)});
+    args.insert(args.end(), {"-D", "a"});
+    return args;
+}
+
+const RefusalCase kRefusalCases[] = {
+    {"nothing", {}, 0, "The game takes one team file or four, and there is none."},
+    {"last word is an option",
+     {"a", "-D"},
+     2,
+     "The last word, -D, must be a team file, and a team file cannot begin with -."},
+    {"two team files",
+     {"a", "b"},
+     0,
+     "The game reads a b as two team files, and takes one or four."},
+    {"three team files",
+     {"a", "b", "c"},
+     0,
+     "The game reads a b c as three team files, and takes one or four."},
+    {"an option's value makes three team files",
+     {"-Z", "x", "a", "b"},
+     0,
+     "The game reads x a b as three team files, and takes one or four."},
+    {"empty word",
+     {"", "a", "b"},
+     0,
+     "The game reads \"\" a b as three team files, and takes one or four."},
+    {"more than 126 words before the team files", tooManyOptionWords(), 0,
+     "The game takes at most 126 words before its team files, and there are 127."},
+    {"option word without dash",
+     {"x", "-D", "1", "a"},
+     1,
+     "x stands where the game needs an option, and does not begin with -."},
+    {"help word where a team file must stand",
+     {"edge.qtm", "-h", "default.qtm"},
+     1,
+     "edge.qtm stands where the game needs an option, and does not begin with -."},
+    {"five team files",
+     {"-W", "800", "a", "b", "c", "d", "e"},
+     3,
+     "a stands where the game needs an option, and does not begin with -."},
+    {"lone dash",
+     {"-", "1", "a"},
+     1,
+     "- stands where the game needs an option, and a lone - is none."},
+    {"unknown long option", {"--bogus", "edge.qtm"}, 1, "The game has no option --bogus."},
+    {"short option too long",
+     {"-Wx", "640", "a"},
+     1,
+     "The game has no option -Wx: a short option is - and one letter."},
+    {"unknown short option after a known one",
+     {"-W", "800", "-q", "1", "a"},
+     3,
+     "The game has no option -q."},
+};
+
+// Why a command line is refused, for the tools that pass words on to the game: the word the
+// game stops at, named in a sentence of what the game does with it.
+TEST(CommandLine, SaysWhichWordItRefusesAndWhy) {
+    for (const RefusalCase& c : kRefusalCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> words{"quorvine"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        CommandLineSettings settings;
+        CommandLineRefusal refusal;
+        EXPECT_EQ(readCommandLine(static_cast<int>(words.size()), argv.data(), settings, &refusal),
+                  CommandLineRequest::UsageError);
+        EXPECT_EQ(refusal.word, c.word);
+        EXPECT_EQ(refusal.reason, c.reason);
+    }
 }
 
 } // namespace

@@ -4,10 +4,31 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
+
+struct Refused {
+    std::vector<std::string> args;
+    const char* reason; // how standard error begins
+};
+
+// Each command line is refused before anything is played: the reason, then the tool's usage
+// line, with the game's status for a usage error.
+void expectRefused(const char* program, const std::string& usagePrefix,
+                   const std::vector<Refused>& cases, const std::string& dir) {
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(commandOf(c.args));
+        const ProcessResult r = runProgram(program, c.args, dir);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind(c.reason, 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("\n" + usagePrefix), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+    }
+}
 
 TEST(HeadlessMatch, HelpAndUsageErrors) {
     const EdgeSetUp setUp;
@@ -35,34 +56,33 @@ TEST(HeadlessMatch, HelpAndUsageErrors) {
     }
 
     // A runner option without its number, or with one that is not a whole number from 1 up (the
-    // key is taken from the title's first frame on), and words the game would refuse, are
-    // refused before anything is played: the reason and the runner's usage line, with the
-    // game's status for a usage error.
-    const struct {
-        std::vector<std::string> args;
-        const char* reason;
-    } refused[] = {
-        {{"--title-frames", "0", "edge.qtm"}, "--title-frames takes a whole number from 1 to"},
-        {{"--title-frames", "-1", "edge.qtm"}, "--title-frames takes a whole number from 1 to"},
-        {{"--restart", "--title-frames", "two", "edge.qtm"},
-         "--title-frames takes a whole number from 1 to"},
-        {{"--title-frames", "7x", "edge.qtm"}, "--title-frames takes a whole number from 1 to"},
-        {{"--title-frames"}, "--title-frames needs a number\n"},
-        {{}, "The game takes its options in pairs, then one or four team files.\n"},
-        {{"--restart"}, "The game takes its options in pairs, then one or four team files.\n"},
-        // A help word the game does not take for one: it stands where a team file must.
-        {{"edge.qtm", "-h", "default.qtm"},
-         "The game takes its options in pairs, then one or four team files.\n"},
-    };
-    for (const auto& c : refused) {
-        SCOPED_TRACE(commandOf(c.args));
-        const ProcessResult r = runProgram(QUORVINE_HEADLESS, c.args, setUp.dir());
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err.rfind(c.reason, 0), 0u) << r.err;
-        EXPECT_NE(r.err.find("\nUsage: quorvine_headless [--title-frames <n>]"), std::string::npos)
-            << r.err;
-    }
+    // key is taken from the title's first frame on), comes first; then the words the game would
+    // refuse, with its reason, unless the word refused is the runner's own option.
+    expectRefused(
+        QUORVINE_HEADLESS, "Usage: quorvine_headless [--title-frames <n>]",
+        {
+            {{"--title-frames", "0", "edge.qtm"}, "--title-frames takes a whole number from 1 to"},
+            {{"--title-frames", "-1", "edge.qtm"}, "--title-frames takes a whole number from 1 to"},
+            {{"--restart", "--title-frames", "two", "edge.qtm"},
+             "--title-frames takes a whole number from 1 to"},
+            {{"--title-frames", "7x", "edge.qtm"}, "--title-frames takes a whole number from 1 to"},
+            {{"--title-frames"}, "--title-frames needs a number\n"},
+            {{"--title-frames", "0", "edge.qtm", "--restart"},
+             "--title-frames takes a whole number from 1 to"},
+            {{}, "The game takes one team file or four, and there is none.\n"},
+            {{"--restart"}, "The game takes one team file or four, and there is none.\n"},
+            // -h where the game takes an option's value is no help: the game stops before it,
+            // at edge.qtm, where the option must stand.
+            {{"edge.qtm", "-h", "default.qtm"},
+             "edge.qtm stands where the game needs an option, and does not begin with -.\n"},
+            {{"edge.qtm", "--restart"},
+             "--restart is an option of quorvine_headless: put it before the game's options and "
+             "team files.\n"},
+            {{"-W", "800", "--title-frames", "2", "edge.qtm"},
+             "--title-frames is an option of quorvine_headless: put it before the game's options "
+             "and team files.\n"},
+        },
+        setUp.dir());
 }
 
 TEST(TitleSweep, HelpAndUsageErrors) {
@@ -75,14 +95,32 @@ TEST(TitleSweep, HelpAndUsageErrors) {
         EXPECT_EQ(r.out.rfind("Usage: quorvine_title_sweep [--frames <n>]", 0), 0u) << r.out;
         EXPECT_NE(r.out.find("\n--jobs <n> "), std::string::npos) << r.out;
     }
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--frames", "0", "edge.qtm"}, {"--jobs"}}) {
-        SCOPED_TRACE(commandOf(args));
-        const ProcessResult r = runProgram(QUORVINE_TITLE_SWEEP, args, setUp.dir());
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err.rfind(args[0] + " takes a whole number from 1 to ", 0), 0u) << r.err;
-    }
+    expectRefused(
+        QUORVINE_TITLE_SWEEP, "Usage: quorvine_title_sweep [--frames <n>]",
+        {
+            {{"--frames", "0", "edge.qtm", "-x"}, "--frames takes a whole number from 1 to "},
+            {{"--jobs"}, "--jobs takes a whole number from 1 to "},
+            {{"-x", "1", "edge.qtm"}, "The game has no option -x.\n"},
+            {{"--bogus", "edge.qtm"}, "The game has no option --bogus.\n"},
+            {{"--every", "edge.qtm", "-D"},
+             "The last word, -D, must be a team file, and a team file cannot begin with -.\n"},
+            {{"--every", "-Z", "x", "a", "b"},
+             "The game reads x a b as three team files, and takes one or four.\n"},
+            {{"edge.qtm", "--every"},
+             "--every is an option of quorvine_title_sweep: put it before the game's options and "
+             "team files.\n"},
+            {{"-D", "1", "--jobs", "2", "edge.qtm"},
+             "--jobs is an option of quorvine_title_sweep: put it before the game's options and "
+             "team files.\n"},
+        },
+        setUp.dir());
+
+    // A sweep option's name where the game takes a value is the game's: here the zombie file,
+    // which is missing.
+    const ProcessResult r = runProgram(QUORVINE_TITLE_SWEEP,
+                                       {"--frames", "1", "-Z", "--every", "edge.qtm"}, setUp.dir());
+    EXPECT_EQ(r.status, 5);
+    EXPECT_NE(r.err.find("Error: --every zombie file not found\n"), std::string::npos) << r.err;
 }
 
 } // namespace

@@ -68,7 +68,7 @@ Options parseOptions(int argc, char** argv) {
         else
             break;
     }
-    o.gameArgs = words.gameArguments(kUsageLine, printHelp);
+    o.gameArgs = words.gameArguments(kUsageLine, printHelp, {"--title-frames", "--restart"});
     return o;
 }
 

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tool {
@@ -50,20 +52,29 @@ class CommandLine {
     // words (it takes a last word that begins with -h or --help, and -h or a word that begins
     // with --help where an option may stand), the tool prints its help instead, which names
     // the tool's options too. Otherwise a problem with the tool's options, or words the game
-    // would refuse, end the tool as a usage error.
-    std::vector<char*> gameArguments(const char* usageLine, void (*printHelp)()) const {
+    // would refuse, end the tool as a usage error: the game's reason, or, when the word it
+    // refuses is one of the tool's `options`, where that option goes.
+    std::vector<char*> gameArguments(const char* usageLine, void (*printHelp)(),
+                                     std::initializer_list<const char*> options) const {
         std::vector<char*> words{argv_[0]};
         for (int i = next_; i < argc_; ++i) words.push_back(argv_[i]);
         words.push_back(nullptr);
         CommandLineSettings unused;
+        CommandLineRefusal refusal;
         const CommandLineRequest request =
-            readCommandLine(static_cast<int>(words.size() - 1), words.data(), unused);
+            readCommandLine(static_cast<int>(words.size() - 1), words.data(), unused, &refusal);
         if (request == CommandLineRequest::Help) printHelp();
         if (!problem_.empty()) usageError(usageLine, problem_.c_str());
-        if (request == CommandLineRequest::UsageError)
-            usageError(usageLine, "The game takes its options in pairs, then one or four team "
-                                  "files.");
-        return words;
+        if (request != CommandLineRequest::UsageError) return words;
+        for (const char* option : options) {
+            if (refusal.word > 0 && std::strcmp(words[refusal.word], option) == 0) {
+                const std::string reason = std::string(option) + " is an option of " +
+                                           toolName(usageLine) +
+                                           ": put it before the game's options and team files.";
+                usageError(usageLine, reason.c_str());
+            }
+        }
+        usageError(usageLine, refusal.reason.c_str());
     }
 
     // Ends the process after the reason and the usage line, with the status the game ends with
@@ -74,6 +85,13 @@ class CommandLine {
     }
 
   private:
+    // The first word of the usage line after "Usage: ".
+    static std::string toolName(const char* usageLine) {
+        std::string_view line = usageLine;
+        if (line.starts_with("Usage: ")) line.remove_prefix(7);
+        return std::string(line.substr(0, line.find(' ')));
+    }
+
     void note(const std::string& reason) {
         if (problem_.empty()) problem_ = reason;
     }
