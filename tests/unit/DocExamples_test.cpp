@@ -118,6 +118,32 @@ Expected expectedEnd(const std::string& text) {
     return {static_cast<int>(code), line};
 }
 
+// A plant a team fires does nothing unless it stands on the board: after the compile, a line
+// for each plant the first team fires that is neither placed before the match nor by a
+// statement of its program.
+const std::string kNeverPlaced = "which it never places";
+
+void printPlantsFiredButNeverPlaced(Game& game) {
+    const std::vector<Instruction>& program = game.teams[0].program;
+    const auto placed = [&](uint16_t id) {
+        const bool before =
+            std::any_of(game.plants[0].begin(), game.plants[0].end(), [&](const Plant& p) {
+                return p.id == id && p.state != PlantState::Selected;
+            });
+        return before || std::any_of(program.begin(), program.end(), [&](const Instruction& i) {
+                   return i.command == CommandKind::Place && i.plantId == id;
+               });
+    };
+    std::vector<uint16_t> named;
+    for (const Instruction& i : program) {
+        if (i.command != CommandKind::Fire || placed(i.plantId) ||
+            std::find(named.begin(), named.end(), i.plantId) != named.end())
+            continue;
+        named.push_back(i.plantId);
+        std::printf("fires p%u, %s\n", static_cast<unsigned>(i.plantId), kNeverPlaced.c_str());
+    }
+}
+
 // Compiles the block with the game's start-up in a child process: a team example as all four
 // teams against the default wave, a zombie example against the default team.
 ProcessResult compileBlock(const Block& block) {
@@ -126,8 +152,10 @@ ProcessResult compileBlock(const Block& block) {
     s.write("default.zom", readFile(kExamples + "/default.zom"));
     if (block.kind == Kind::Team) {
         s.write("example.qtm", block.text);
-        return harness::startUp(s.dir, {"-Z", "default.zom", "example.qtm", "example.qtm",
-                                        "example.qtm", "example.qtm"});
+        return harness::startUp(
+            s.dir,
+            {"-Z", "default.zom", "example.qtm", "example.qtm", "example.qtm", "example.qtm"},
+            printPlantsFiredButNeverPlaced);
     }
     s.write("example.zom", block.text);
     return harness::startUp(s.dir, {"-Z", "example.zom", "default.qtm"});
@@ -161,6 +189,12 @@ std::vector<std::string> checkMarkdown(const std::string& name, const std::strin
                  r.out.find(", line " + std::to_string(line) + "\n") == std::string::npos)
             problems.push_back(block.where + ": " + kind + " example fails at another line than " +
                                std::to_string(line) + output);
+        for (size_t at = r.out.find(kNeverPlaced); expected == 0 && at != std::string::npos;
+             at = r.out.find(kNeverPlaced, at + 1)) {
+            const size_t start = r.out.rfind('\n', at) + 1;
+            problems.push_back(block.where + ": " + kind + " example " +
+                               r.out.substr(start, at + kNeverPlaced.size() - start));
+        }
     }
     if (scanned) *scanned = std::move(scan);
     return problems;
@@ -191,7 +225,8 @@ TEST(DocExamples, CheckerReportsEachFaultAtItsLine) {
          {"x.md:1: zombie example ends with exit status 8, expected 0\n"
           "Error compiling example.zom, line 4\n"}},
         {"trailing text without a colon is ignored",
-         "```qtm\nselect p1.pea   # a pea\nstart: fire p1   # fire\ngoto start   # again\n```\n"
+         "```qtm\nselect p1.pea   # a pea\nplace p1 3, 2   # row 3\nstart: fire p1   # fire\n"
+         "goto start   # again\n```\n"
          "```zom\nbudget 2000   # money\nselect cone 1   # one\nplace 2, 0   # now\n```\n",
          {}},
         {"an error shown on purpose",
@@ -224,6 +259,12 @@ TEST(DocExamples, CheckerReportsEachFaultAtItsLine) {
         {"an indented line inside a fence is the block's text",
          "````qtm\nselect p1.pea\n\n    # indented, and not a comment\n````\n",
          {"x.md:1: team example ends with exit status 7, expected 0\n"}},
+        {"plants fired but never placed",
+         "```qtm\nselect p1.peashooter\nselect p2.snowpea\nselect p3.repeater\n"
+         "select p4.chomper\nplace p1 3, 2\nstart: fire p1\nfire p2\nshoot p2\nbite p4\n"
+         "place p4 2, 5\nfire p3\ngoto start\n```\n",
+         {"x.md:1: team example fires p2, which it never places",
+          "x.md:1: team example fires p3, which it never places"}},
         {"a fence that is never closed",
          "```qtm\nselect p1.pea\n",
          {"x.md: a code block that is never closed"}},
