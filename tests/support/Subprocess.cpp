@@ -11,6 +11,7 @@
 #include <sstream>
 #include <sys/wait.h>
 #include <system_error>
+#include <termios.h>
 #include <unistd.h>
 #include <utility>
 
@@ -38,11 +39,7 @@ int tempFile() {
     return fd;
 }
 
-// A child started with its standard output and error going to files of their own.
-struct Started {
-    pid_t pid;
-    int outFd, errFd;
-};
+using Started = StartedProgram;
 
 Started startForked(const std::function<void()>& child) {
     std::fflush(stdout);
@@ -95,6 +92,15 @@ ProcessResult runForked(const std::function<void()>& child) {
     _exit(127);
 }
 
+// Turns the terminal's output processing off: the program's "\n" reaches the terminal as it is,
+// not as "\r\n", and what the terminal gets is the program's own output, byte for byte.
+bool passOutputAsIs(int terminal) {
+    termios settings{};
+    if (tcgetattr(terminal, &settings) != 0) return false;
+    settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    return tcsetattr(terminal, TCSANOW, &settings) == 0;
+}
+
 } // namespace
 
 ProcessResult runInChild(const std::function<void()>& fn) {
@@ -108,29 +114,50 @@ ProcessResult runProgram(const std::string& program, const std::vector<std::stri
 
 ProcessResult runProgramOnTerminal(const std::string& program, const std::vector<std::string>& args,
                                    const std::string& cwd) {
-    int terminal = -1, errorEnd = -1;
-    if (openpty(&terminal, &errorEnd, nullptr, nullptr, nullptr) != 0) {
+    int terminal = -1, programEnd = -1;
+    if (openpty(&terminal, &programEnd, nullptr, nullptr, nullptr) != 0) {
         const int error = errno;
         throw std::system_error(error, std::generic_category(), "cannot open a terminal");
     }
-    const Started started = startForked([&] {
-        dup2(errorEnd, STDERR_FILENO);
+    if (!passOutputAsIs(programEnd)) {
+        const int error = errno;
         close(terminal);
-        close(errorEnd);
+        close(programEnd);
+        throw std::system_error(error, std::generic_category(), "cannot set up a terminal");
+    }
+    // Both of the program's streams go to the terminal, and its files stay empty.
+    const Started started = startForked([&] {
+        dup2(programEnd, STDOUT_FILENO);
+        dup2(programEnd, STDERR_FILENO);
+        close(terminal);
+        close(programEnd);
         execIn(program, args, cwd, {});
     });
-    close(errorEnd);
+    close(programEnd);
     // The terminal is read while the program runs, so that the program never waits on it; the
     // reading ends with an error once the program has gone.
     std::string written;
     char buffer[4096];
-    ssize_t n;
-    while ((n = read(terminal, buffer, sizeof buffer)) > 0)
-        written.append(buffer, static_cast<size_t>(n));
+    for (;;) {
+        const ssize_t n = read(terminal, buffer, sizeof buffer);
+        if (n > 0)
+            written.append(buffer, static_cast<size_t>(n));
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
     close(terminal);
     ProcessResult result = finishForked(started);
-    result.err = std::move(written);
+    result.out = std::move(written);
     return result;
+}
+
+StartedProgram startProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& cwd) {
+    return startForked([&] { execIn(program, args, cwd, {}); });
+}
+
+ProcessResult finishProgram(const StartedProgram& started) {
+    return finishForked(started);
 }
 
 std::vector<ProcessResult> runProgramsAtOnce(const std::string& program,

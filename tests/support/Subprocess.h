@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <utility>
 #include <vector>
 
@@ -24,10 +25,27 @@ using EnvChanges = std::vector<std::pair<std::string, std::optional<std::string>
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& cwd = ".", const EnvChanges& env = {});
 
-// Runs the program as runProgram does, with its standard error on a terminal of its own: err
-// holds what it wrote there. Throws std::system_error when no terminal can be opened.
+// Runs the program as runProgram does, with its standard output and error both on one terminal
+// of its own, as a player's are: out holds everything the terminal got from either stream, in
+// the order it came, and err stays empty. The terminal passes "\n" on as it is (a player's
+// turns it into "\r\n"), so that out is the program's own bytes; screenOf (TerminalScreen.h)
+// shows what a player would see. Throws std::system_error when no terminal can be opened.
 ProcessResult runProgramOnTerminal(const std::string& program, const std::vector<std::string>& args,
                                    const std::string& cwd = ".");
+
+// A program started in the background, its standard output and error going to files of their
+// own.
+struct StartedProgram {
+    pid_t pid;
+    int outFd, errFd;
+};
+
+// Starts the program as runProgram does, without waiting for it.
+StartedProgram startProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& cwd = ".");
+
+// Waits for a program started in the background to end, and what it printed.
+ProcessResult finishProgram(const StartedProgram& started);
 
 // Runs the program once for each list of arguments, all at the same time, in directory cwd;
 // the results come in the order of the runs.

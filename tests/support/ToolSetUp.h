@@ -1,13 +1,15 @@
 // What the tests of the headless runner and the title sweep share: a working directory with the
-// default files and a few teams with chompers at the entry edge, and a command line's words for
-// failure messages.
+// default files and a few teams with chompers at the entry edge, a command line's words for
+// failure messages, and the checks of a tool's run on a terminal.
 #pragma once
 
 #include "support/Subprocess.h"
 #include "support/TempDir.h"
+#include "support/TerminalScreen.h"
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,13 +40,52 @@ inline std::string commandOf(const std::vector<std::string>& args) {
     return command;
 }
 
-// What a tool wrote on its terminal: its progress line, starting with what the first call
-// writes, cleared at the end, and nothing that moves to a new line.
-inline void expectProgressLine(const std::string& terminal, const std::string& first) {
-    const std::string clear = "\r\33[K";
-    EXPECT_EQ(terminal.rfind(clear + first, 0), 0u) << terminal;
-    EXPECT_TRUE(terminal.size() >= clear.size() &&
-                terminal.compare(terminal.size() - clear.size(), clear.size(), clear) == 0)
-        << terminal;
-    EXPECT_EQ(terminal.find('\n'), std::string::npos) << terminal;
+// Title frames of the ten-second match's wave that take a tool about a second, well over the
+// fifth of a second it waits before it shows its progress on a terminal, even on a machine
+// several times faster. A frame takes about 6 microseconds in an optimised build, ten times that
+// in an unoptimised one and thirty times with the sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVINE_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVINE_SANITIZED 1
+#endif
+#endif
+#if defined(QUORVINE_SANITIZED)
+inline constexpr const char* kLongTitleFrames = "6000";
+#elif defined(NDEBUG)
+inline constexpr const char* kLongTitleFrames = "170000";
+#else
+inline constexpr const char* kLongTitleFrames = "15000";
+#endif
+
+// A tool's run on a terminal (runProgramOnTerminal) against its plain run (runProgram) with the
+// same arguments: both end well, the plain run writes nothing on standard error, and the screen
+// the terminal run leaves holds the plain run's standard output and nothing else, as it would be
+// in a file.
+inline void expectScreenAsPlain(const ProcessResult& plain, const ProcessResult& onTerminal) {
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.err, "");
+    EXPECT_EQ(onTerminal.status, 0) << visible(onTerminal.out);
+    try {
+        EXPECT_EQ(screenOf(onTerminal.out), plain.out) << visible(onTerminal.out);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what() << "\n" << visible(onTerminal.out);
+    }
+}
+
+// The same, for a run long enough that the tool shows its progress on the way: the terminal got
+// a progress line that starts with progress.
+inline void expectProgressShown(const ProcessResult& plain, const ProcessResult& onTerminal,
+                                const std::string& progress) {
+    expectScreenAsPlain(plain, onTerminal);
+    EXPECT_NE(onTerminal.out.find("\r\33[K" + progress), std::string::npos)
+        << visible(onTerminal.out);
+}
+
+// The same, for a run too short for progress: the terminal got the plain run's standard output,
+// byte for byte, and nothing else.
+inline void expectNoProgressShown(const ProcessResult& plain, const ProcessResult& onTerminal) {
+    expectScreenAsPlain(plain, onTerminal);
+    EXPECT_EQ(onTerminal.out, plain.out);
 }

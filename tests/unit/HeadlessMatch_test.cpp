@@ -65,19 +65,28 @@ TEST(HeadlessMatch, PlaysTheMatchOfTheKeyPressed) {
     }
 }
 
-// On a terminal the runner shows how far the title has got on standard error while the title
-// frames play, and takes the line away before the final table. (A ten-second match against two
-// bucket-heads.)
+// On a terminal the runner shows how far a long title has got, on one line that it rewrites, and
+// takes the line away before it prints: the screen is left as a file would be. A title of one
+// frame is over before any line shows. (A ten-second match against two bucket-heads.)
 TEST(HeadlessMatch, ShowsTheTitlesProgressOnATerminal) {
     const EdgeSetUp setUp;
-    const std::vector<std::string> args{"--title-frames", "600", "-Z", "clock.zom", "default.qtm"};
-    const ProcessResult plain = runProgram(QUORVINE_HEADLESS, args, setUp.dir());
-    const ProcessResult r = runProgramOnTerminal(QUORVINE_HEADLESS, args, setUp.dir());
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(plain.err, "");
-    EXPECT_NE(r.out.find("-- Final quorvine scores\n"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out, plain.out);
-    expectProgressLine(r.err, "Title frame 1 of 600");
+    const struct {
+        std::vector<std::string> args;
+        const char* progress; // how the progress line starts, or none
+    } cases[] = {
+        {{"--title-frames", kLongTitleFrames, "-Z", "clock.zom", "default.qtm"}, "Title frame "},
+        {{"-Z", "clock.zom", "default.qtm"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(commandOf(c.args));
+        const ProcessResult plain = runProgram(QUORVINE_HEADLESS, c.args, setUp.dir());
+        const ProcessResult r = runProgramOnTerminal(QUORVINE_HEADLESS, c.args, setUp.dir());
+        EXPECT_NE(plain.out.find("-- Final quorvine scores\n"), std::string::npos) << plain.out;
+        if (c.progress)
+            expectProgressShown(plain, r, c.progress);
+        else
+            expectNoProgressShown(plain, r);
+    }
 }
 
 } // namespace

@@ -1,46 +1,102 @@
 // Progress of a tool's long work, for a player who watches it on a terminal.
 #pragma once
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
+#include <pthread.h>
 #include <unistd.h>
 
 // One line on standard error that says how far a tool has got, when standard error is a
-// terminal; otherwise nothing. The first call shows it, and later ones rewrite it in place at
-// most ten times a second. Standard output is left to what the tool prints there: clear() the
-// line before printing.
+// terminal; otherwise nothing. Work that is over in a moment shows no line: the line first
+// appears once the work has gone on for kDelay since the Progress was made, and is then
+// rewritten in place at most ten times a second. Standard output is left to what the tool prints
+// there: clear() the line before printing. One Progress at a time: there is one terminal line.
 class Progress {
   public:
-    Progress() : shown_(isatty(STDERR_FILENO) == 1) {}
+    // A fifth of a second. A wait shorter than that reads as the tool simply starting and ending,
+    // and a line shown within it would be gone before the player could read it, a flash on the
+    // terminal; a longer one is a pause the player notices and wants explained.
+    static constexpr std::chrono::milliseconds kDelay{200};
+    static constexpr std::chrono::milliseconds kRefresh{100};
+
+    Progress() : terminal_(isatty(STDERR_FILENO) == 1), start_(std::chrono::steady_clock::now()) {}
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
     ~Progress() { clear(); }
 
     __attribute__((format(printf, 2, 3))) void show(const char* format, ...) {
-        if (!shown_) return;
+        if (!terminal_) return;
         const auto now = std::chrono::steady_clock::now();
-        if (written_ && now - last_ < std::chrono::milliseconds(100)) return;
+        if (now - start_ < kDelay) return;
+        if (onScreen_.load() && now - last_ < kRefresh) return;
         last_ = now;
-        written_ = true;
-        std::fputs("\r\33[K", stderr);
+        char line[256] = "\r\33[K";
+        constexpr size_t kLead = sizeof "\r\33[K" - 1;
         va_list args;
         va_start(args, format);
-        std::vfprintf(stderr, format, args);
+        const int n = std::vsnprintf(line + kLead, sizeof line - kLead, format, args);
         va_end(args);
-        std::fflush(stderr);
+        if (n < 0) return;
+        const size_t length = std::min(kLead + static_cast<size_t>(n), sizeof line - 1);
+        // No signal comes in while the line and its mark change: a handler sees the mark as the
+        // terminal has it.
+        const SignalsHeld held;
+        onScreen_.store(true);
+        writeAll(line, length);
     }
 
-    // Takes the line away.
+    // Takes the line away, if one is shown.
     void clear() {
-        if (!written_) return;
-        std::fputs("\r\33[K", stderr);
-        std::fflush(stderr);
-        written_ = false;
+        if (!onScreen_.load()) return;
+        const SignalsHeld held;
+        clearFromSignalHandler();
+    }
+
+    // Takes the line away, if one is shown, for a signal handler that is about to end the tool or
+    // to print: safe to call from the handler (it only writes with write(2) and changes a
+    // lock-free flag), and safe when no Progress exists or standard error is no terminal.
+    static void clearFromSignalHandler() {
+        if (!onScreen_.exchange(false)) return;
+        const int saved = errno;
+        writeAll("\r\33[K", 4);
+        errno = saved;
     }
 
   private:
-    bool shown_;
-    bool written_ = false;
+    static_assert(std::atomic<bool>::is_always_lock_free);
+
+    // All signals blocked for the life of the object, then back as they were.
+    struct SignalsHeld {
+        sigset_t before;
+        SignalsHeld() {
+            sigset_t all;
+            sigfillset(&all);
+            pthread_sigmask(SIG_BLOCK, &all, &before);
+        }
+        ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before, nullptr); }
+        SignalsHeld(const SignalsHeld&) = delete;
+        SignalsHeld& operator=(const SignalsHeld&) = delete;
+    };
+
+    static void writeAll(const char* text, size_t length) {
+        while (length > 0) {
+            const ssize_t n = write(STDERR_FILENO, text, length);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            text += n;
+            length -= static_cast<size_t>(n);
+        }
+    }
+
+    // Whether a line is on the terminal now.
+    static inline std::atomic<bool> onScreen_{false};
+
+    bool terminal_;
+    std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point last_;
 };
