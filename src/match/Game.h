@@ -57,6 +57,11 @@ class Game {
     void step();
     void titleTick();
     void introTick();
+    // One of the title's sorts of a board's zombies and plants into drawing order. Nothing the
+    // sorts compare changes between two of them: the title's first tick puts the crowd on show,
+    // and the rest only animates the puppets, so the lists after a sort follow from the lists
+    // before it alone.
+    void sortTitleBoard(int team);
     // The ticks the zoom back to the centre would last if it began now: the last of them starts
     // the match.
     uint32_t zoomTicks() const;

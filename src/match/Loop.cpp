@@ -139,13 +139,15 @@ void Game::introTick() {
         for (std::size_t i = 0; i < teamZombies.size(); ++i) teamZombies[i].introTick();
         std::vector<Plant>& teamPlants = plants[t];
         for (std::size_t i = 0; i < teamPlants.size(); ++i) teamPlants[i].introTick();
-        if (sorting) {
-            std::stable_sort(teamZombies.begin(), teamZombies.end());
-            std::stable_sort(teamPlants.begin(), teamPlants.end());
-        }
+        if (sorting) sortTitleBoard(t);
     }
     if (sorting) ++titleSorts;
     ++tickCount;
+}
+
+void Game::sortTitleBoard(int team) {
+    std::stable_sort(zombies[team].begin(), zombies[team].end());
+    std::stable_sort(plants[team].begin(), plants[team].end());
 }
 
 void Game::gameOverTick() {

@@ -170,7 +170,7 @@ TEST(TitleSorts, CountedUpToTheMatchThatSStarts) {
         sortsBeforeMatch.push_back(game.titleSorts);
     }
     // After frame 585 the zoom ends on frame 600, before the second sort; after frame 586 it
-    // ends on frame 601, with it.
+    // ends on frame 602, after it.
     EXPECT_EQ(sortsBeforeMatch[585], 1u);
     EXPECT_EQ(sortsBeforeMatch[586], 2u);
     EXPECT_EQ(sortsBeforeMatch[1200], 3u);

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -19,11 +24,11 @@ const std::string kSweepOfTheFirst600Frames =
     "2 ranges of frames: S after any frame of a range starts the match from the same "
     "lists of zombies and plants.\n"
     "Played 4 matches, after the first and the last frame of each range.\n"
-    "4 of 4 started as predicted: after the title sorts counted for their frame, from "
-    "the lists the title had after that many sorts.\n"
+    "4 of 4 started as predicted: after the sorts counted for their frame, from the lists "
+    "that many sorts leave.\n"
     "Each range led to one final table.\n"
-    "The title's lists took a new order at each of its first 2 sorts, all that were "
-    "followed (--sorts): later sorts may leave new ones.\n";
+    "The title's lists took a new order at each of the 2 sorts followed (--sorts, or as many "
+    "as the frames swept need): later sorts may leave new ones.\n";
 
 // The sweep over the title's first 600 frames: the zoom after an S on frame 586 or later passes
 // frame 601, where the title sorts again. Standard error stays empty when it is no terminal.
@@ -34,6 +39,55 @@ TEST(TitleSweep, GroupsTheFramesByTheMatchTheyStart) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, kSweepOfTheFirst600Frames);
+}
+
+// Sweeps whose every copy must start its match after the sorts and from the lists predicted.
+// Twelve walkers a board keep the lists changing, two orders taking turns from the fourth sort
+// on: the sorts after the sixth are predicted from that repeat. The last frame, 4683, is the
+// first whose zoom ends on a sort's frame one frame after the zoom of the frame before it (on
+// frame 4801, the ninth sort's). Without zombies the lists never change: the one range holds
+// frames with 1 to 6 sorts, and two matches are played.
+TEST(TitleSweep, EveryCopyStartsAsPredicted) {
+    const EdgeSetUp setUp;
+    std::filesystem::copy_file(std::string(QUORVINE_FIXTURES) + "/match/crowd.zom",
+                               setUp.dir() + "/crowd.zom");
+    std::filesystem::copy_file(std::string(QUORVINE_FIXTURES) + "/match/empty.zom",
+                               setUp.dir() + "/empty.zom");
+    const std::string heading =
+        "S after frame      at 60 fps    sorts    edge  default  default  default\n";
+    const std::string ranges = " of frames: S after any frame of a range starts the match from "
+                               "the same lists of zombies and plants.\n";
+    const std::string played = ", after the first and the last frame of each range.\n";
+    const std::string predicted = " started as predicted: after the sorts counted for their "
+                                  "frame, from the lists that many sorts leave.\n"
+                                  "Each range led to one final table.\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"--frames", "4683", "-Z", "crowd.zom", "edge.qtm"},
+         heading + "1-4683         0:00.0-1:18.1      1-9       5        0        0        0\n\n" +
+             "9 ranges" + ranges + "Played 17 matches" + played + "17 of 17" + predicted +
+             "The title's lists after sort 6 (frame 3001) are those after sort 4: from sort 4 on "
+             "they repeat every 2 sorts, so the title leaves 5 different lists in all, however "
+             "long it shows.\n"
+             "The frames swept reach all of them: S after any later frame starts from the lists "
+             "of one of the rows above.\n"},
+        {{"--frames", "3000", "-Z", "empty.zom", "edge.qtm"},
+         heading + "1-3000         0:00.0-0:50.0      1-6       0        0        0        0\n\n" +
+             "1 range" + ranges + "Played 2 matches" + played + "2 of 2" + predicted +
+             "The title's lists after sort 2 (frame 601) are those after sort 1: from sort 1 on "
+             "every sort leaves them as they are, so the title leaves one list in all, however "
+             "long it shows.\n"
+             "The frames swept reach it: S after any later frame starts from the lists of one of "
+             "the rows above.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(commandOf(c.args));
+        const ProcessResult r = runProgram(QUORVINE_TITLE_SWEEP, c.args, setUp.dir());
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+    }
 }
 
 // A team named after a long path keeps its scores, under a column as wide as its name: a
@@ -59,18 +113,114 @@ TEST(TitleSweep, PrintsEveryScoreWhateverTheNamesLength) {
         << r.out;
 }
 
-// On a terminal the sweep shows how far it has got on standard error, on one line that it
-// rewrites and takes away before the table; the table is the same as without a terminal.
+// On a terminal the sweep shows how far it has got, on one line that it rewrites and takes away
+// before it prints: the screen is left as a file would be. A sweep over two frames without
+// zombies is over before any line shows.
 TEST(TitleSweep, ShowsProgressOnATerminal) {
     const EdgeSetUp setUp;
-    const std::vector<std::string> args{"--frames", "600",       "--sorts",    "2",
-                                        "-Z",       "clock.zom", "default.qtm"};
-    const ProcessResult plain = runProgram(QUORVINE_TITLE_SWEEP, args, setUp.dir());
-    const ProcessResult r = runProgramOnTerminal(QUORVINE_TITLE_SWEEP, args, setUp.dir());
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("\nPlayed 4 matches"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out, plain.out);
-    expectProgressLine(r.err, "Counting the sorts before each match: frame 1 of 600");
+    std::filesystem::copy_file(std::string(QUORVINE_FIXTURES) + "/match/empty.zom",
+                               setUp.dir() + "/empty.zom");
+    const struct {
+        std::vector<std::string> args;
+        const char* progress; // how the progress line starts, or none
+    } cases[] = {
+        {{"--frames", kLongTitleFrames, "--sorts", "2", "-Z", "clock.zom", "default.qtm"},
+         "Title frame "},
+        {{"--frames", "2", "-Z", "empty.zom", "default.qtm"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(commandOf(c.args));
+        const ProcessResult plain = runProgram(QUORVINE_TITLE_SWEEP, c.args, setUp.dir());
+        const ProcessResult r = runProgramOnTerminal(QUORVINE_TITLE_SWEEP, c.args, setUp.dir());
+        EXPECT_NE(plain.out.find("\nPlayed 2 matches"), std::string::npos) << plain.out;
+        if (c.progress)
+            expectProgressShown(plain, r, c.progress);
+        else
+            expectNoProgressShown(plain, r);
+    }
+}
+
+// The processes whose parent is pid.
+std::vector<pid_t> childrenOf(pid_t pid) {
+    std::vector<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string stat = readFile(entry.path().string() + "/stat");
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const size_t nameEnd = stat.rfind(')');
+        if (nameEnd == std::string::npos) continue;
+        char state = 0;
+        int parent = 0;
+        if (std::sscanf(stat.c_str() + nameEnd + 1, " %c %d", &state, &parent) == 2 &&
+            parent == pid)
+            children.push_back(std::stoi(stat));
+    }
+    return children;
+}
+
+// Whether the process has ended (and is waiting for its parent to hear of it).
+bool ended(pid_t pid) {
+    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+    const size_t nameEnd = stat.rfind(')');
+    return nameEnd == std::string::npos || stat.compare(nameEnd, 3, ") Z") == 0;
+}
+
+// Waits for the condition, at most a minute.
+bool within(const std::function<bool()>& condition) {
+    for (int i = 0; i < 6000; ++i) {
+        if (condition()) return true;
+        usleep(10000);
+    }
+    return condition();
+}
+
+// Stopped, the sweep stops every copy of the game it runs at once and ends as a stopped program
+// does; when a copy fails, the sweep names it and stops the others. Three copies play endless
+// matches.
+TEST(TitleSweep, StopsEveryCopyWhenStopped) {
+    const EdgeSetUp setUp;
+    std::filesystem::copy_file(std::string(QUORVINE_FIXTURES) + "/match/endless.zom",
+                               setUp.dir() + "/endless.zom");
+    const std::vector<std::string> args{"--frames", "3",  "--every",     "--jobs",
+                                        "3",        "-Z", "endless.zom", "edge.qtm"};
+    const struct {
+        const char* name;
+        int signal;
+        bool toCopy; // sent to a copy of the game instead of the sweep
+        int status;
+    } cases[] = {
+        {"SIGTERM", SIGTERM, false, 128 + SIGTERM},
+        {"SIGINT", SIGINT, false, 128 + SIGINT},
+        {"SIGHUP", SIGHUP, false, 128 + SIGHUP},
+        {"SIGKILL to a copy", SIGKILL, true, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StartedProgram sweep = startProgram(QUORVINE_TITLE_SWEEP, args, setUp.dir());
+        std::vector<pid_t> copies;
+        const bool started = within([&] {
+            copies = childrenOf(sweep.pid);
+            return copies.size() == 3;
+        });
+        EXPECT_TRUE(started) << copies.size() << " copies of the game running";
+        if (started) kill(c.toCopy ? copies.front() : sweep.pid, c.signal);
+        if (!within([&] { return ended(sweep.pid); })) {
+            ADD_FAILURE() << "the sweep is still running";
+            kill(sweep.pid, SIGKILL);
+        }
+        const ProcessResult r = finishProgram(sweep);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.out, "");
+        if (c.toCopy)
+            EXPECT_TRUE(r.err.starts_with("quorvine_title_sweep: the match after frame ") &&
+                        r.err.ends_with(" failed: its copy of the game was ended by signal 9\n"))
+                << r.err;
+        else
+            EXPECT_EQ(r.err, "");
+        for (const pid_t copy : copies) {
+            EXPECT_TRUE(kill(copy, 0) != 0 && errno == ESRCH) << "copy " << copy << " left";
+            kill(copy, SIGKILL);
+        }
+    }
 }
 
 } // namespace

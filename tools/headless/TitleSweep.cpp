@@ -13,26 +13,32 @@
 //
 // The sweep, for the frames from 1 to --frames (36000 unless given: ten minutes at 60 frames a
 // second):
-// 1. The camera. A game without files runs the title once. After each frame it asks the game
-//    how long the zoom would last if S came now (Game::zoomTicks), and it counts the title's
-//    sorts up to the frame on which that zoom would start the match. The pan and the zoom move
-//    the camera alone, so a game without zombies or plants takes the same steps as one with
-//    them.
-// 2. The game. The title of the game with its files runs once; after the first and the last
-//    frame of each run of frames with the same number of sorts (--every: after every frame), a
-//    forked copy presses S, zooms, notes its lists and its number of sorts at the match's start,
-//    and plays the match to its final table, --jobs copies at once (one per processor unless
-//    given). The title runs on without S, up to --sorts sorts (1000 unless given), until its
-//    lists after a sort are those after an earlier one: from there on they repeat.
-// 3. Printed: one line per range of frames with the same lists at the match's start and the
-//    same final table: the frames, their time at 60 frames a second, the sorts before the match,
-//    the scores. Then whether every played copy started its match as the camera and the title
-//    predict, how the title's lists go on, and whether the frames swept reach every list the
-//    title can leave (or how many frames would).
-// Both runs of the title take time in proportion to the frames swept, and the matches played in
-// proportion to the ranges (or the frames, with --every). While it works it shows its progress
-// on standard error, when that is a terminal.
+// 1. The camera. A game without files runs the title and counts, for each frame, the sorts
+//    before the match that S after it starts (TitleCamera).
+// 2. The sorts. The game with its files runs its first title frame, which puts the crowd on show
+//    and sorts for the first time. A copy of it sorts on, with the game's own sort
+//    (Game::sortTitleBoard), and reports the lists after each sort: as far as the frames swept
+//    need, then on until the lists repeat earlier ones, --sorts sorts at most (1000 unless
+//    given). From a repeat on, they go round for good.
+// 3. The ranges. Frames in a row whose match starts from the same lists make a range.
+// 4. The matches. The game runs its title on; after the first and the last frame of each range
+//    (--every: after every frame) a forked copy presses S, zooms, reports the sorts and lists at
+//    the match's start and plays the match to its final table, --jobs copies at once (one per
+//    processor unless given).
+// 5. Printed: one line per run of frames with one final table: the frames, their time at 60
+//    frames a second, the sorts before the match (every count its frames have), the scores.
+//    Then the ranges and matches, whether every copy started its match as predicted, how the
+//    title's lists go on, and whether the frames swept reach every list the title can leave (or
+//    how many frames would).
+//
+// Where the time goes: the matches take nearly all of it, each a whole match (about 0.6 s on the
+// default wave), two a range (or one a frame, with --every), shared among the jobs. The camera
+// and the title take time in proportion to the frames swept, the title about 0.04 ms a frame on
+// the default wave, while the matches play; the sorts take next to nothing. While it works the
+// sweep shows its progress on standard error, when that is a terminal.
+#include "GameCopies.h"
 #include "Progress.h"
+#include "TitleCamera.h"
 #include "ToolCommandLine.h"
 #include "match/Console.h"
 #include "match/Game.h"
@@ -41,18 +47,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <deque>
 #include <fcntl.h>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -63,8 +65,6 @@ constexpr const char* kUsageLine =
     "Usage: quorvine_title_sweep [--frames <n>] [--every] [--jobs <n>] [--sorts <n>] [game "
     "options] <file1> [<file2> <file3> <file4>]";
 constexpr unsigned long kFramesPerSecond = 60;
-// The sweep's status when a match could not be played; 1 is a usage error.
-constexpr int kMatchFailed = 3;
 
 using Scores = std::array<int16_t, kTeams>;
 // Every list of every board, in order: zombies by identity, plants by ID, a 0 after each list.
@@ -109,54 +109,21 @@ Options parseOptions(int argc, char** argv) {
         else if (words.takes("--every"))
             o.every = true;
         else if (words.takes("--jobs"))
-            o.jobs = number("--jobs", 1024);
+            o.jobs = number("--jobs", GameCopies::kMost - 1);
         else if (words.takes("--sorts"))
             o.sorts = number("--sorts", 1000000);
         else
             break;
     }
-    o.gameArgs = words.gameArguments(kUsageLine, printHelp);
+    o.gameArgs =
+        words.gameArguments(kUsageLine, printHelp, {"--frames", "--every", "--jobs", "--sorts"});
     return o;
 }
 
-// The number of title sorts before the match that S pressed after a frame starts, frame after
-// frame, by a game without files that runs its title once. S after frame n starts the match on
-// the last frame of the zoom, whose length the game gives at frame n; the title sorts as often
-// by then whether the camera zooms or pans.
-class Camera {
-  public:
-    explicit Camera(std::vector<char*>& gameArgs)
-        : game_(static_cast<int>(gameArgs.size() - 1), gameArgs.data()) {}
-
-    // For frames from 1 on, each asked for after the ones before it.
-    uint32_t sortsBeforeMatch(unsigned long frame) {
-        runTo(frame);
-        while (first_ < frame) {
-            sortsAfter_.pop_front();
-            matchStart_.pop_front();
-            ++first_;
-        }
-        const unsigned long start = matchStart_.front();
-        runTo(start);
-        return sortsAfter_[start - first_];
-    }
-
-  private:
-    void runTo(unsigned long frame) {
-        while (stepped_ < frame) {
-            game_.step();
-            ++stepped_;
-            sortsAfter_.push_back(game_.titleSorts);
-            matchStart_.push_back(stepped_ + game_.zoomTicks());
-        }
-    }
-
-    Game game_;
-    unsigned long stepped_ = 0;            // title frames run
-    unsigned long first_ = 1;              // the frame the two lists below begin with
-    std::deque<uint32_t> sortsAfter_;      // the title's sorts after each frame
-    std::deque<unsigned long> matchStart_; // the frame on which S after it starts the match
-};
+// "1 sort", "2 sorts"; "1 match", "2 matches".
+std::string count(size_t n, const std::string& noun) {
+    return std::to_string(n) + " " + noun + (n == 1 ? "" : noun.ends_with("ch") ? "es" : "s");
+}
 
 Lists listsOf(const Game& game) {
     Lists lists;
@@ -169,41 +136,109 @@ Lists listsOf(const Game& game) {
     return lists;
 }
 
-// Whole transfers through a pipe between the sweep and a copy of its game.
-void send(int fd, const void* data, size_t size) {
-    const auto* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = write(fd, bytes, size);
-        if (n <= 0) std::_Exit(kMatchFailed);
-        bytes += n;
-        size -= static_cast<size_t>(n);
+// The lists the title leaves after each of its sorts, each different one numbered in the order
+// it first comes (from 0), and whether they repeat.
+class TitleOrders {
+  public:
+    // Learns them from the game, which has run its first title frame and so its first sort: a
+    // copy of it sorts on and reports the lists after sort 1, 2, ... up to `needed` sorts and
+    // then on to the first repeat, `most` sorts at most (or `needed`, if that is more).
+    void learn(Game& game, uint32_t needed, uint32_t most, GameCopies& copies, Progress& progress) {
+        const uint32_t last = std::max(needed, most);
+        copies.start("the copy that sorts the title's lists", 0, [&](int report) {
+            std::map<Lists, uint32_t> seen;
+            for (uint32_t sort = 1;; ++sort) {
+                if (sort > 1)
+                    for (int t = 0; t < kTeams; ++t) game.sortTitleBoard(t);
+                Lists lists = listsOf(game);
+                const uint32_t next = static_cast<uint32_t>(seen.size());
+                const auto [it, fresh] = seen.try_emplace(std::move(lists), next);
+                send(report, &it->second, sizeof it->second);
+                if (fresh) {
+                    const uint64_t size = it->first.size();
+                    send(report, &size, sizeof size);
+                    send(report, it->first.data(), size * sizeof(uint32_t));
+                }
+                if (!fresh || sort == last) return;
+            }
+        });
+        copies.collect([&](int report, unsigned long) {
+            for (uint32_t order; receive(report, &order, sizeof order);) {
+                if (order > lists_.size()) return false;
+                if (order == lists_.size()) {
+                    uint64_t size = 0;
+                    if (!receive(report, &size, sizeof size)) return false;
+                    Lists lists(size);
+                    if (!receive(report, lists.data(), size * sizeof(uint32_t))) return false;
+                    lists_.push_back(std::move(lists));
+                }
+                afterSort_.push_back(order);
+                progress.show("Sorting the title's lists: sort %zu", afterSort_.size());
+            }
+            return !afterSort_.empty();
+        });
+        const uint32_t sorts = static_cast<uint32_t>(afterSort_.size());
+        const auto first = std::find(afterSort_.begin(), afterSort_.end(), afterSort_.back());
+        if (first != afterSort_.end() - 1)
+            repeat_ = Repeat{sorts, static_cast<uint32_t>(first - afterSort_.begin()) + 1};
     }
-}
-bool receive(int fd, void* data, size_t size) {
-    auto* bytes = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t n = read(fd, bytes, size);
-        if (n <= 0) return false;
-        bytes += n;
-        size -= static_cast<size_t>(n);
+
+    // The number of the lists after sort k (from 1); none when k lies beyond the sorts learnt
+    // and no repeat is known.
+    std::optional<uint32_t> orderAfter(uint32_t k) const {
+        if (k >= 1 && k <= afterSort_.size()) return afterSort_[k - 1];
+        if (!repeat_ || k < repeat_->earlier) return std::nullopt;
+        const uint32_t period = repeat_->sort - repeat_->earlier;
+        return afterSort_[repeat_->earlier - 1 + (k - repeat_->earlier) % period];
     }
-    return true;
+
+    const Lists& lists(uint32_t order) const { return lists_[order]; }
+    // The number of different lists seen, which is all the title can leave once a repeat is known.
+    size_t orders() const { return lists_.size(); }
+    size_t sortsLearnt() const { return afterSort_.size(); }
+
+    struct Repeat {
+        uint32_t sort;    // the sort whose lists are those of an earlier one
+        uint32_t earlier; // that earlier sort
+    };
+    const std::optional<Repeat>& repeat() const { return repeat_; }
+
+  private:
+    std::vector<Lists> lists_;        // by number
+    std::vector<uint32_t> afterSort_; // the number of the lists after sort 1, 2, ...
+    std::optional<Repeat> repeat_;
+};
+
+// Frames in a row whose match starts from the same lists.
+struct Range {
+    unsigned long first = 0, last = 0;
+};
+
+std::vector<Range> rangesOf(const std::vector<uint32_t>& orderOf) {
+    std::vector<Range> ranges;
+    for (unsigned long n = 1; n < orderOf.size(); ++n) {
+        if (!ranges.empty() && orderOf[n] == orderOf[ranges.back().last])
+            ranges.back().last = n;
+        else
+            ranges.push_back({n, n});
+    }
+    return ranges;
 }
 
-// What a copy of the game reports: the match's start and its end.
+// What a copy reported: its match's start and its end.
 struct Played {
     uint32_t sorts = 0;
-    Lists lists;
+    bool predictedLists = false; // the lists at the match's start were the predicted ones
     Scores scores{};
 };
 
 // The copy's side: S, the zoom, the match. The game prints its final table on standard
 // output, which the copy sends to /dev/null: the sweep prints its own.
-[[noreturn]] void playCopy(Game& game, int results) {
+void playCopy(Game& game, int report) {
     const int null = open("/dev/null", O_WRONLY);
     if (null < 0 || dup2(null, STDOUT_FILENO) < 0) {
         std::perror("quorvine_title_sweep: /dev/null");
-        std::_Exit(kMatchFailed);
+        std::_Exit(kCopyFailed);
     }
     close(null);
     game.handleKey(sf::Keyboard::S);
@@ -212,215 +247,36 @@ struct Played {
     const Lists lists = listsOf(game);
     while (!game.scoresPrinted) game.step();
     const uint64_t size = lists.size();
-    send(results, &sorts, sizeof sorts);
-    send(results, &size, sizeof size);
-    send(results, lists.data(), lists.size() * sizeof(uint32_t));
-    send(results, game.scores.data(), sizeof(Scores));
-    std::_Exit(0);
+    send(report, &sorts, sizeof sorts);
+    send(report, &size, sizeof size);
+    send(report, lists.data(), lists.size() * sizeof(uint32_t));
+    send(report, game.scores.data(), sizeof(Scores));
 }
 
-// The copies in play, oldest first, and what those that ended reported, by frame. When one
-// cannot be started or fails, the others are stopped and waited for before the sweep ends.
-class Copies {
-  public:
-    Copies(unsigned long jobs, Progress& progress) : jobs_(jobs), progress_(progress) {}
-    Copies(const Copies&) = delete;
-    Copies& operator=(const Copies&) = delete;
-    ~Copies() { stopAll(); }
-
-    void start(Game& game, unsigned long frame) {
-        while (running_.size() >= jobs_) collect();
-        int ends[2];
-        if (pipe(ends) != 0) fail("cannot make a pipe to a copy of the game");
-        std::fflush(stdout);
-        std::fflush(stderr);
-        const pid_t pid = fork();
-        if (pid < 0) {
-            const int error = errno;
-            close(ends[0]);
-            close(ends[1]);
-            errno = error;
-            fail("cannot start a copy of the game");
-        }
-        if (pid == 0) {
-            // The copy holds no other copy's pipe, so that each one's end is seen.
-            for (const Running& r : running_) close(r.results);
-            close(ends[0]);
-            playCopy(game, ends[1]);
-        }
-        close(ends[1]);
-        running_.push_back({pid, ends[0], frame});
-    }
-
-    void finish() {
-        while (!running_.empty()) {
-            collect();
-            progress_.show("Matches: %zu played, %zu playing", played_.size(), running_.size());
-        }
-    }
-
-    size_t running() const { return running_.size(); }
-    const std::map<unsigned long, Played>& played() const { return played_; }
-
-  private:
-    struct Running {
-        pid_t pid;
-        int results;
-        unsigned long frame;
-    };
-
-    [[noreturn]] void fail(const char* what) {
-        const int error = errno;
-        progress_.clear();
-        std::fprintf(stderr, "quorvine_title_sweep: %s: %s\n", what, std::strerror(error));
-        stopAll();
-        std::exit(kMatchFailed);
-    }
-
-    void stopAll() {
-        for (const Running& r : running_) {
-            kill(r.pid, SIGTERM);
-            close(r.results);
-        }
-        for (const Running& r : running_) waitpid(r.pid, nullptr, 0);
-        running_.clear();
-    }
-
-    void collect() {
-        const Running r = running_.front();
-        running_.pop_front();
-        Played p;
-        uint64_t size = 0;
-        bool ok =
-            receive(r.results, &p.sorts, sizeof p.sorts) && receive(r.results, &size, sizeof size);
-        if (ok) {
-            p.lists.resize(size);
-            ok = receive(r.results, p.lists.data(), size * sizeof(uint32_t)) &&
-                 receive(r.results, p.scores.data(), sizeof p.scores);
-        }
-        close(r.results);
-        int status = 0;
-        if (waitpid(r.pid, &status, 0) != r.pid) status = -1;
-        if (!ok || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            progress_.clear();
-            std::string how;
-            if (status != -1 && WIFSIGNALED(status))
-                how = ": its copy of the game was ended by signal " +
-                      std::to_string(WTERMSIG(status));
-            else if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) != 0)
-                how = ": its copy of the game ended with status " +
-                      std::to_string(WEXITSTATUS(status));
-            std::fprintf(stderr, "quorvine_title_sweep: the match after frame %lu failed%s\n",
-                         r.frame, how.c_str());
-            stopAll();
-            std::exit(kMatchFailed);
-        }
-        played_[r.frame] = std::move(p);
-    }
-
-    unsigned long jobs_;
-    Progress& progress_;
-    std::deque<Running> running_;
-    std::map<unsigned long, Played> played_;
-};
-
-// The title's own lists after each of its sorts, as the sweep's game steps, up to the first
-// lists that repeat earlier ones.
-class TitleLists {
-  public:
-    void step(Game& game) {
-        const uint32_t sortsBefore = game.titleSorts;
-        game.step();
-        ++frame_;
-        if (game.titleSorts == sortsBefore || repeat_) return;
-        Lists lists = listsOf(game);
-        const auto [it, fresh] = index_.emplace(lists, afterSort_.size() + 1);
-        if (!fresh) repeat_ = Repeat{afterSort_.size() + 1, frame_, it->second};
-        afterSort_.push_back(std::move(lists));
-    }
-
-    // Steps on until the lists repeat or `mostSorts` sorts have run.
-    void followUntilRepeat(Game& game, size_t mostSorts, Progress& progress) {
-        while (!repeat_ && afterSort_.size() < mostSorts) {
-            step(game);
-            progress.show("Following the title's lists: sort %zu, frame %lu", afterSort_.size(),
-                          frame_);
-        }
-    }
-
-    // The lists after sort k (from 1), or after the sort they repeat from there on.
-    const Lists* afterSort(size_t k) const {
-        if (k >= 1 && k <= afterSort_.size()) return &afterSort_[k - 1];
-        if (!repeat_ || k < repeat_->earlier) return nullptr;
-        const size_t period = repeat_->sort - repeat_->earlier;
-        return &afterSort_[repeat_->earlier - 1 + (k - repeat_->earlier) % period];
-    }
-
-    // The number of different lists the title can leave, once they are known to repeat.
-    std::optional<size_t> orders() const {
-        if (!repeat_) return std::nullopt;
-        return repeat_->sort - 1;
-    }
-
-    void report() const {
-        if (repeat_)
-            std::printf("The title's lists after sort %zu (frame %lu) are those after sort %zu: "
-                        "from sort %zu on they repeat every %zu sorts, so the title leaves %zu "
-                        "different lists in all, however long it shows.\n",
-                        repeat_->sort, repeat_->frame, repeat_->earlier, repeat_->earlier,
-                        repeat_->sort - repeat_->earlier, repeat_->sort - 1);
-        else
-            std::printf("The title's lists took a new order at each of its first %zu sorts, all "
-                        "that were followed (--sorts): later sorts may leave new ones.\n",
-                        afterSort_.size());
-    }
-
-  private:
-    struct Repeat {
-        size_t sort;
-        unsigned long frame;
-        size_t earlier;
-    };
-    std::vector<Lists> afterSort_;
-    std::map<Lists, size_t> index_;
-    std::optional<Repeat> repeat_;
-    unsigned long frame_ = 0;
-};
-
-// Frames with the same sorts before the match, hence the same lists at its start.
-struct Range {
-    unsigned long first = 0, last = 0;
-    uint32_t sorts = 0;
-};
-
-std::vector<Range> rangesOf(const std::vector<uint32_t>& sortsAfter, const TitleLists& title) {
-    const auto sameLists = [&](uint32_t j, uint32_t k) {
-        const Lists* a = title.afterSort(j);
-        const Lists* b = title.afterSort(k);
-        return j == k || (a && b && *a == *b);
-    };
-    std::vector<Range> ranges;
-    for (unsigned long n = 1; n < sortsAfter.size(); ++n) {
-        if (!ranges.empty() && sameLists(ranges.back().sorts, sortsAfter[n]))
-            ranges.back().last = n;
-        else
-            ranges.push_back({n, n, sortsAfter[n]});
-    }
-    return ranges;
+// Reads a copy's report, comparing its lists with those predicted for its frame.
+bool readPlayed(int report, const Lists& predicted, Played& p) {
+    uint64_t size = 0;
+    if (!receive(report, &p.sorts, sizeof p.sorts) || !receive(report, &size, sizeof size))
+        return false;
+    Lists lists(size);
+    if (!receive(report, lists.data(), size * sizeof(uint32_t)) ||
+        !receive(report, p.scores.data(), sizeof p.scores))
+        return false;
+    p.predictedLists = lists == predicted;
+    return true;
 }
 
 // A run of frames that led to one final table, each frame played or in a range whose played
 // frames all led to it.
 struct Row {
     unsigned long first, last;
-    uint32_t firstSorts, lastSorts;
     std::optional<Scores> scores; // none: frames not played in a range of differing tables
 };
 
 // The rows of the ranges; the number of ranges whose played frames led to more than one table.
-int rowsOf(const std::vector<Range>& ranges, const std::map<unsigned long, Played>& played,
-           std::vector<Row>& rows) {
-    int differing = 0;
+size_t rowsOf(const std::vector<Range>& ranges, const std::map<unsigned long, Played>& played,
+              std::vector<Row>& rows) {
+    size_t differing = 0;
     for (const Range& r : ranges) {
         const auto begin = played.lower_bound(r.first), end = played.upper_bound(r.last);
         const bool oneTable = std::all_of(
@@ -428,27 +284,25 @@ int rowsOf(const std::vector<Range>& ranges, const std::map<unsigned long, Playe
         const bool everyFrame =
             std::distance(begin, end) == static_cast<long>(r.last - r.first + 1);
         if (oneTable) {
-            rows.push_back({r.first, r.last, r.sorts, r.sorts, begin->second.scores});
+            rows.push_back({r.first, r.last, begin->second.scores});
             continue;
         }
         ++differing;
         unsigned long next = r.first;
         for (auto it = begin; it != end; ++it) {
             if (it->first > next && !everyFrame)
-                rows.push_back({next, it->first - 1, r.sorts, r.sorts, std::nullopt});
-            rows.push_back({it->first, it->first, r.sorts, r.sorts, it->second.scores});
+                rows.push_back({next, it->first - 1, std::nullopt});
+            rows.push_back({it->first, it->first, it->second.scores});
             next = it->first + 1;
         }
     }
     // Neighbouring rows of one table make one row.
     std::vector<Row> merged;
     for (const Row& row : rows) {
-        if (!merged.empty() && merged.back().scores && merged.back().scores == row.scores) {
+        if (!merged.empty() && merged.back().scores && merged.back().scores == row.scores)
             merged.back().last = row.last;
-            merged.back().lastSorts = row.lastSorts;
-        } else {
+        else
             merged.push_back(row);
-        }
     }
     rows = std::move(merged);
     return differing;
@@ -466,23 +320,42 @@ std::string timeOf(unsigned long frame) {
            std::to_string(tenths % 600 / 10) + "." + std::to_string(tenths % 10);
 }
 
-void printRows(const Game& game, const std::vector<Row>& rows) {
-    const auto span = [](const std::string& a, const std::string& b) {
-        return a == b ? a : a + "-" + b;
-    };
+// "a" alone, or "a-b".
+std::string span(const std::string& a, const std::string& b) {
+    return a == b ? a : a + "-" + b;
+}
+
+// Every count of sorts the frames of a row have, as runs: "1-6", or "2, 4-5".
+std::string sortsOf(const Row& row, const std::vector<uint32_t>& sortsAfter) {
+    const std::set<uint32_t> counts(sortsAfter.begin() + static_cast<long>(row.first),
+                                    sortsAfter.begin() + static_cast<long>(row.last) + 1);
+    std::string text;
+    for (auto it = counts.begin(); it != counts.end();) {
+        const uint32_t from = *it;
+        uint32_t to = from;
+        while (++it != counts.end() && *it == to + 1) ++to;
+        text += (text.empty() ? "" : ", ") + span(std::to_string(from), std::to_string(to));
+    }
+    return text;
+}
+
+void printRows(const Game& game, const std::vector<Row>& rows,
+               const std::vector<uint32_t>& sortsAfter) {
     const auto frames = [&](const Row& row) {
         return span(std::to_string(row.first), std::to_string(row.last));
     };
     const auto times = [&](const Row& row) { return span(timeOf(row.first), timeOf(row.last)); };
-    const std::string framesHeading = "S after frame", timesHeading = "at 60 fps";
-    size_t framesWidth = framesHeading.size(), timesWidth = timesHeading.size();
+    const std::string framesHeading = "S after frame", timesHeading = "at 60 fps",
+                      sortsHeading = "sorts";
+    size_t framesWidth = framesHeading.size(), timesWidth = timesHeading.size(), sortsWidth = 7;
     for (const Row& row : rows) {
         framesWidth = std::max(framesWidth, frames(row).size());
         timesWidth = std::max(timesWidth, times(row).size());
+        sortsWidth = std::max(sortsWidth, sortsOf(row, sortsAfter).size());
     }
     std::vector<size_t> widths;
     std::string heading = framesHeading + std::string(framesWidth - framesHeading.size(), ' ') +
-                          cell(timesHeading, timesWidth) + cell("sorts", 7);
+                          cell(timesHeading, timesWidth) + cell(sortsHeading, sortsWidth);
     for (int t = 0; t < kTeams; ++t) {
         const std::string& name = game.teams[t].name;
         widths.push_back(std::max<size_t>(6, name.size()));
@@ -491,9 +364,9 @@ void printRows(const Game& game, const std::vector<Row>& rows) {
     std::printf("%s\n", heading.c_str());
     for (const Row& row : rows) {
         const std::string first = frames(row);
-        std::string line =
-            first + std::string(framesWidth - first.size(), ' ') + cell(times(row), timesWidth) +
-            cell(span(std::to_string(row.firstSorts), std::to_string(row.lastSorts)), 7);
+        std::string line = first + std::string(framesWidth - first.size(), ' ') +
+                           cell(times(row), timesWidth) +
+                           cell(sortsOf(row, sortsAfter), sortsWidth);
         if (row.scores)
             for (int t = 0; t < kTeams; ++t)
                 line += cell(std::to_string((*row.scores)[t]), widths[t]);
@@ -509,88 +382,124 @@ int main(int argc, char** argv) {
     Options options = parseOptions(argc, argv);
     std::vector<char*>& gameArgs = options.gameArgs;
     Progress progress;
+    GameCopies copies(options.jobs, progress);
 
-    Camera camera(gameArgs);
+    // 1. The sorts before the match of each frame.
+    TitleCamera camera(gameArgs);
     std::vector<uint32_t> sortsAfter(options.frames + 1);
     for (unsigned long n = 1; n <= options.frames; ++n) {
         sortsAfter[n] = camera.sortsBeforeMatch(n);
         progress.show("Counting the sorts before each match: frame %lu of %lu", n, options.frames);
     }
-    const auto ends = [&](unsigned long n) {
-        return n == 1 || n == options.frames || sortsAfter[n] != sortsAfter[n - 1] ||
-               sortsAfter[n] != sortsAfter[n + 1];
-    };
-    size_t toPlay = 0;
-    for (unsigned long n = 1; n <= options.frames; ++n)
-        if (options.every || ends(n)) ++toPlay;
+    const uint32_t mostSortsSwept = *std::max_element(sortsAfter.begin(), sortsAfter.end());
 
+    // 2. The lists after each sort.
     auto game = std::make_unique<Game>(static_cast<int>(gameArgs.size() - 1), gameArgs.data());
     theGame = game.get();
     game->reset();
-    TitleLists title;
-    Copies copies(options.jobs, progress);
-    for (unsigned long n = 1; n <= options.frames; ++n) {
-        title.step(*game);
-        if (options.every || ends(n)) copies.start(*game, n);
-        const size_t played = copies.played().size(), running = copies.running();
-        progress.show("Title frame %lu of %lu; matches: %zu played, %zu playing, %zu to come", n,
-                      options.frames, played, running, toPlay - played - running);
-    }
-    copies.finish();
-    const uint32_t mostSortsSwept = *std::max_element(sortsAfter.begin(), sortsAfter.end());
-    title.followUntilRepeat(*game, std::max<size_t>(options.sorts, mostSortsSwept), progress);
+    game->step();
+    TitleOrders title;
+    title.learn(*game, mostSortsSwept, static_cast<uint32_t>(options.sorts), copies, progress);
 
-    // The first frame after which S starts from the last of the lists the title can leave.
+    // 3. The ranges, and the frames whose matches are played.
+    std::vector<uint32_t> orderOf(options.frames + 1);
+    for (unsigned long n = 1; n <= options.frames; ++n)
+        orderOf[n] = *title.orderAfter(sortsAfter[n]);
+    const std::vector<Range> ranges = rangesOf(orderOf);
+    std::vector<bool> play(options.frames + 1, options.every);
+    for (const Range& r : ranges) play[r.first] = play[r.last] = true;
+    const size_t toPlay = static_cast<size_t>(std::count(play.begin(), play.end(), true));
+
+    // 4. The matches.
+    std::map<unsigned long, Played> played;
+    const auto collect = [&] {
+        copies.collect([&](int report, unsigned long frame) {
+            return readPlayed(report, title.lists(orderOf[frame]), played[frame]);
+        });
+    };
+    for (unsigned long n = 1; n <= options.frames; ++n) {
+        if (n > 1) game->step();
+        if (play[n]) {
+            while (copies.running() >= options.jobs) collect();
+            copies.start("the match after frame " + std::to_string(n), n,
+                         [&](int report) { playCopy(*game, report); });
+        }
+        progress.show("Title frame %lu of %lu; matches: %zu played, %zu playing, %zu to come", n,
+                      options.frames, played.size(), copies.running(),
+                      toPlay - played.size() - copies.running());
+    }
+    while (copies.running() > 0) {
+        collect();
+        progress.show("Matches: %zu played, %zu playing", played.size(), copies.running());
+    }
+
+    // The first frame after which S has started from every list the title can leave.
     std::optional<unsigned long> reachingEvery;
-    if (const std::optional<size_t> orders = title.orders(); orders && *orders > mostSortsSwept) {
+    std::set<uint32_t> reached(orderOf.begin() + 1, orderOf.end());
+    if (title.repeat() && reached.size() < title.orders()) {
         unsigned long n = options.frames;
-        while (camera.sortsBeforeMatch(++n) < *orders)
+        while (reached.size() < title.orders()) {
+            reached.insert(*title.orderAfter(camera.sortsBeforeMatch(++n)));
             progress.show("Counting the sorts before each match: frame %lu", n);
+        }
         reachingEvery = n;
     }
+    std::optional<unsigned long> repeatFrame;
+    if (title.repeat()) repeatFrame = frameOfTitleSort(gameArgs, title.repeat()->sort);
     progress.clear();
 
-    const std::vector<Range> ranges = rangesOf(sortsAfter, title);
+    // 5. What the sweep found.
     std::vector<Row> rows;
-    const int differing = rowsOf(ranges, copies.played(), rows);
-    printRows(*game, rows);
+    const size_t differing = rowsOf(ranges, played, rows);
+    printRows(*game, rows, sortsAfter);
 
-    // Each copy's match started as the camera and the title say it does.
-    unsigned long agreeing = 0;
-    for (const auto& [frame, p] : copies.played()) {
-        const Lists* lists = title.afterSort(sortsAfter[frame]);
-        if (p.sorts == sortsAfter[frame] && lists && p.lists == *lists)
-            ++agreeing;
+    size_t asPredicted = 0;
+    for (const auto& [frame, p] : played) {
+        if (p.sorts == sortsAfter[frame] && p.predictedLists)
+            ++asPredicted;
         else
-            std::printf("After frame %lu the match started after %u sorts (predicted: %u), "
-                        "from %s lists.\n",
+            std::printf("After frame %lu the match started after %u sorts (predicted: %u), from %s "
+                        "lists.\n",
                         frame, p.sorts, sortsAfter[frame],
-                        lists && p.lists == *lists ? "the title's" : "other");
+                        p.predictedLists ? "the predicted" : "other");
     }
-    const size_t played = copies.played().size();
-    std::printf("\n%zu ranges of frames: S after any frame of a range starts the match from the "
-                "same lists of zombies and plants.\n",
-                ranges.size());
-    std::printf("Played %zu matches, after %s.\n", played,
+    std::printf(
+        "\n%s: S after any frame of a range starts the match from the same lists of zombies "
+        "and plants.\n",
+        (count(ranges.size(), "range") + " of frames").c_str());
+    std::printf("Played %s, after %s.\n", count(played.size(), "match").c_str(),
                 options.every ? "every frame" : "the first and the last frame of each range");
-    std::printf("%lu of %zu started as predicted: after the title sorts counted for their frame, "
-                "from the lists the title had after that many sorts.\n",
-                agreeing, played);
+    std::printf("%zu of %zu started as predicted: after the sorts counted for their frame, from "
+                "the lists that many sorts leave.\n",
+                asPredicted, played.size());
     if (differing == 0)
         std::printf("Each range led to one final table.\n");
     else
-        std::printf("%d ranges led to more than one final table; the frames of those ranges that "
-                    "were not played show as \"not played\".\n",
-                    differing);
-    title.report();
-    if (const std::optional<size_t> orders = title.orders()) {
+        std::printf("%s led to more than one final table; the frames of those ranges that were "
+                    "not played show as \"not played\".\n",
+                    count(differing, "range").c_str());
+    if (const auto& repeat = title.repeat()) {
+        const uint32_t period = repeat->sort - repeat->earlier;
+        std::printf("The title's lists after sort %u (frame %lu) are those after sort %u: from "
+                    "sort %u on %s, so the title leaves %s in all, however long it shows.\n",
+                    repeat->sort, *repeatFrame, repeat->earlier, repeat->earlier,
+                    period == 1 ? "every sort leaves them as they are"
+                                : ("they repeat every " + count(period, "sort")).c_str(),
+                    title.orders() == 1
+                        ? "one list"
+                        : (std::to_string(title.orders()) + " different lists").c_str());
         if (reachingEvery)
-            std::printf("The frames swept reach the lists after the first %u sorts; --frames %lu "
-                        "reaches all %zu.\n",
-                        mostSortsSwept, *reachingEvery, *orders);
+            std::printf("The frames swept reach %zu of them; --frames %lu reaches all %zu.\n",
+                        std::set<uint32_t>(orderOf.begin() + 1, orderOf.end()).size(),
+                        *reachingEvery, title.orders());
         else
-            std::printf("The frames swept reach all of them: S after any later frame starts "
-                        "from the lists of one of the rows above.\n");
+            std::printf("The frames swept reach %s: S after any later frame starts from the lists "
+                        "of one of the rows above.\n",
+                        title.orders() == 1 ? "it" : "all of them");
+    } else {
+        std::printf("The title's lists took a new order at each of the %s followed (--sorts, or "
+                    "as many as the frames swept need): later sorts may leave new ones.\n",
+                    count(title.sortsLearnt(), "sort").c_str());
     }
     game.reset();
     theGame = nullptr;

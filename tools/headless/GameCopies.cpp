@@ -1,0 +1,187 @@
+#include "GameCopies.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::array<int, 3> kStopSignals{SIGTERM, SIGINT, SIGHUP};
+
+// The copies in play, as the signal handler sees them: a process ID, or 0 in a free place.
+// Written only while the stop signals are blocked.
+std::array<std::atomic<pid_t>, GameCopies::kMost> inPlay{};
+static_assert(std::atomic<pid_t>::is_always_lock_free);
+
+extern "C" void stopOnSignal(int signal) {
+    for (const std::atomic<pid_t>& place : inPlay)
+        if (const pid_t pid = place.load()) kill(pid, SIGTERM);
+    for (const std::atomic<pid_t>& place : inPlay)
+        if (const pid_t pid = place.load()) waitpid(pid, nullptr, 0);
+    Progress::clearFromSignalHandler();
+    // Ended by the signal itself, once the handler returns and the signal is unblocked.
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Blocks the stop signals while it lives, so that a copy's place is filled and emptied in one
+// step as far as the handler can tell.
+class StopSignalsBlocked {
+  public:
+    StopSignalsBlocked() {
+        sigset_t stops;
+        sigemptyset(&stops);
+        for (int s : kStopSignals) sigaddset(&stops, s);
+        sigprocmask(SIG_BLOCK, &stops, &before_);
+    }
+    StopSignalsBlocked(const StopSignalsBlocked&) = delete;
+    StopSignalsBlocked& operator=(const StopSignalsBlocked&) = delete;
+    ~StopSignalsBlocked() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+
+  private:
+    sigset_t before_;
+};
+
+void setPlace(pid_t pid, pid_t to) {
+    for (std::atomic<pid_t>& place : inPlay) {
+        if (place.load() == pid) {
+            place.store(to);
+            return;
+        }
+    }
+}
+
+std::string howItEnded(int status) {
+    if (WIFSIGNALED(status))
+        return ": its copy of the game was ended by signal " + std::to_string(WTERMSIG(status));
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        return ": its copy of the game ended with status " + std::to_string(WEXITSTATUS(status));
+    return ": its copy of the game reported nothing readable";
+}
+
+} // namespace
+
+GameCopies::GameCopies(size_t most, Progress& progress)
+    : most_(std::min(most, kMost)), progress_(progress) {
+    struct sigaction action {};
+    action.sa_handler = stopOnSignal;
+    sigemptyset(&action.sa_mask);
+    for (int s : kStopSignals) sigaddset(&action.sa_mask, s);
+    for (int s : kStopSignals) sigaction(s, &action, nullptr);
+}
+
+GameCopies::~GameCopies() {
+    stopAll();
+    for (int s : kStopSignals) std::signal(s, SIG_DFL);
+}
+
+void GameCopies::start(std::string what, unsigned long tag,
+                       const std::function<void(int report)>& work) {
+    if (running_.size() >= most_) fail("too many copies of the game at once");
+    int ends[2];
+    if (pipe(ends) != 0)
+        fail(std::string("cannot make a pipe to a copy of the game: ") + std::strerror(errno));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    pid_t pid;
+    {
+        const StopSignalsBlocked blocked;
+        pid = fork();
+        if (pid == 0) {
+            // The copy is stopped by the signals' default action, and holds no other copy's
+            // pipe, so that each one's end is seen.
+            for (int s : kStopSignals) std::signal(s, SIG_DFL);
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            for (const Copy& c : running_) close(c.report);
+            close(ends[0]);
+            work(ends[1]);
+            std::_Exit(0);
+        }
+        if (pid > 0) setPlace(0, pid);
+    }
+    if (pid < 0) {
+        const int error = errno;
+        close(ends[0]);
+        close(ends[1]);
+        fail(std::string("cannot start a copy of the game: ") + std::strerror(error));
+    }
+    close(ends[1]);
+    running_.push_back({pid, ends[0], tag, std::move(what)});
+}
+
+void GameCopies::collect(const std::function<bool(int report, unsigned long tag)>& read) {
+    if (running_.empty()) return;
+    std::vector<pollfd> reports;
+    for (const Copy& c : running_) reports.push_back({c.report, POLLIN, 0});
+    while (poll(reports.data(), reports.size(), -1) < 0)
+        if (errno != EINTR)
+            fail(std::string("cannot wait for the copies of the game: ") + std::strerror(errno));
+    size_t i = 0;
+    while (reports[i].revents == 0) ++i;
+    const Copy copy = running_[i];
+    running_.erase(running_.begin() + static_cast<long>(i));
+    const bool readable = read(copy.report, copy.tag);
+    close(copy.report);
+    int status = 0;
+    bool ended;
+    {
+        const StopSignalsBlocked blocked;
+        ended = waitpid(copy.pid, &status, 0) == copy.pid;
+        setPlace(copy.pid, 0);
+    }
+    if (!ended || !readable || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        fail(copy.what + " failed" + (ended ? howItEnded(status) : ""));
+}
+
+void GameCopies::fail(const std::string& reason) {
+    progress_.clear();
+    std::fprintf(stderr, "quorvine_title_sweep: %s\n", reason.c_str());
+    stopAll();
+    std::exit(kCopyFailed);
+}
+
+void GameCopies::stopAll() {
+    const StopSignalsBlocked blocked;
+    for (const Copy& c : running_) {
+        kill(c.pid, SIGTERM);
+        close(c.report);
+    }
+    for (const Copy& c : running_) {
+        waitpid(c.pid, nullptr, 0);
+        setPlace(c.pid, 0);
+    }
+    running_.clear();
+}
+
+void send(int fd, const void* data, size_t size) {
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = write(fd, bytes, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) std::_Exit(kCopyFailed);
+        bytes += n;
+        size -= static_cast<size_t>(n);
+    }
+}
+
+bool receive(int fd, void* data, size_t size) {
+    auto* bytes = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t n = read(fd, bytes, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}

@@ -1,0 +1,63 @@
+// Copies of a tool's game, each forked to do one piece of work and report it through a pipe.
+#pragma once
+
+#include "Progress.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// The status a tool ends with when a copy could not be started or failed; 1 is a usage error.
+constexpr int kCopyFailed = 3;
+
+// The copies in play, at most `most` at once. Stopping the tool stops them: on SIGTERM, SIGINT
+// or SIGHUP every copy is ended and waited for, the progress line taken away, and the tool then
+// ends by the same signal, as a stopped program does. When a copy cannot be started or fails,
+// the reason goes to standard error, the other copies are ended and waited for, and the tool
+// ends with kCopyFailed. One object at a time: it owns the three signals while it lives.
+class GameCopies {
+  public:
+    explicit GameCopies(size_t most, Progress& progress);
+    GameCopies(const GameCopies&) = delete;
+    GameCopies& operator=(const GameCopies&) = delete;
+    ~GameCopies();
+
+    // The most copies that may run at once.
+    static constexpr size_t kMost = 1025;
+
+    // Forks a copy that runs `work` with the writing end of its pipe and then ends with status
+    // 0; `what` names its work in messages ("the match after frame 12"). Call it with fewer than
+    // `most` copies running.
+    void start(std::string what, unsigned long tag, const std::function<void(int report)>& work);
+
+    size_t running() const { return running_.size(); }
+
+    // Waits until some copy has written its report or ended, whichever copy that is, and reads
+    // the report with `read`, given the copy's tag. The copy is then waited for. A report that
+    // `read` refuses (false) or a copy that ends otherwise than with status 0 ends the tool.
+    void collect(const std::function<bool(int report, unsigned long tag)>& read);
+
+    // Ends the tool after the reason, with every copy stopped.
+    [[noreturn]] void fail(const std::string& reason);
+
+  private:
+    struct Copy {
+        pid_t pid;
+        int report; // the reading end of its pipe
+        unsigned long tag;
+        std::string what;
+    };
+
+    void stopAll();
+
+    size_t most_;
+    Progress& progress_;
+    std::vector<Copy> running_;
+};
+
+// Whole transfers through a pipe. send() ends the copy that cannot write (its reader has gone);
+// receive() is false when the pipe ends or fails before `size` bytes have come.
+void send(int fd, const void* data, size_t size);
+bool receive(int fd, void* data, size_t size);
