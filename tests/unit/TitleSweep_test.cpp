@@ -115,20 +115,25 @@ TEST(TitleSweep, PrintsEveryScoreWhateverTheNamesLength) {
 
 // On a terminal the sweep shows how far it has got, on one line that it rewrites and takes away
 // before it prints: the screen is left as a file would be. A sweep over two frames without
-// zombies is over before any line shows.
+// zombies is over before any line shows: in 0.03 s in an optimised build, against the fifth of a
+// second the line waits for; with the sanitizers it takes most of that, so that case is left to
+// optimised builds.
 TEST(TitleSweep, ShowsProgressOnATerminal) {
     const EdgeSetUp setUp;
     std::filesystem::copy_file(std::string(QUORVINE_FIXTURES) + "/match/empty.zom",
                                setUp.dir() + "/empty.zom");
-    const struct {
+    struct Case {
         std::vector<std::string> args;
         const char* progress; // how the progress line starts, or none
-    } cases[] = {
+    };
+    std::vector<Case> cases{
         {{"--frames", kLongTitleFrames, "--sorts", "2", "-Z", "clock.zom", "default.qtm"},
          "Title frame "},
-        {{"--frames", "2", "-Z", "empty.zom", "default.qtm"}, nullptr},
     };
-    for (const auto& c : cases) {
+#if defined(NDEBUG) && !defined(QUORVINE_SANITIZED)
+    cases.push_back({{"--frames", "2", "-Z", "empty.zom", "default.qtm"}, nullptr});
+#endif
+    for (const Case& c : cases) {
         SCOPED_TRACE(commandOf(c.args));
         const ProcessResult plain = runProgram(QUORVINE_TITLE_SWEEP, c.args, setUp.dir());
         const ProcessResult r = runProgramOnTerminal(QUORVINE_TITLE_SWEEP, c.args, setUp.dir());
