@@ -89,3 +89,19 @@ inline void expectNoProgressShown(const ProcessResult& plain, const ProcessResul
     expectScreenAsPlain(plain, onTerminal);
     EXPECT_EQ(onTerminal.out, plain.out);
 }
+
+// Runs the tool with the words plainly and on a terminal, and checks the terminal: a progress
+// line that starts with `progress` on the way, or, with none, nothing but what the plain run
+// printed. Returns the plain run, for what else the test looks for in it.
+inline ProcessResult expectOnATerminal(const std::string& tool,
+                                       const std::vector<std::string>& args, const std::string& dir,
+                                       const char* progress) {
+    SCOPED_TRACE(commandOf(args));
+    const ProcessResult plain = runProgram(tool, args, dir);
+    const ProcessResult onTerminal = runProgramOnTerminal(tool, args, dir);
+    if (progress)
+        expectProgressShown(plain, onTerminal, progress);
+    else
+        expectNoProgressShown(plain, onTerminal);
+    return plain;
+}

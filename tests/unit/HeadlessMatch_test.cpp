@@ -78,14 +78,11 @@ TEST(HeadlessMatch, ShowsTheTitlesProgressOnATerminal) {
         {{"-Z", "clock.zom", "default.qtm"}, nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(commandOf(c.args));
-        const ProcessResult plain = runProgram(QUORVINE_HEADLESS, c.args, setUp.dir());
-        const ProcessResult r = runProgramOnTerminal(QUORVINE_HEADLESS, c.args, setUp.dir());
-        EXPECT_NE(plain.out.find("-- Final quorvine scores\n"), std::string::npos) << plain.out;
-        if (c.progress)
-            expectProgressShown(plain, r, c.progress);
-        else
-            expectNoProgressShown(plain, r);
+        const ProcessResult plain =
+            expectOnATerminal(QUORVINE_HEADLESS, c.args, setUp.dir(), c.progress);
+        EXPECT_NE(plain.out.find("-- Final quorvine scores\n"), std::string::npos)
+            << commandOf(c.args) << "\n"
+            << plain.out;
     }
 }
 

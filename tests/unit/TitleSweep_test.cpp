@@ -134,14 +134,11 @@ TEST(TitleSweep, ShowsProgressOnATerminal) {
     cases.push_back({{"--frames", "2", "-Z", "empty.zom", "default.qtm"}, nullptr});
 #endif
     for (const Case& c : cases) {
-        SCOPED_TRACE(commandOf(c.args));
-        const ProcessResult plain = runProgram(QUORVINE_TITLE_SWEEP, c.args, setUp.dir());
-        const ProcessResult r = runProgramOnTerminal(QUORVINE_TITLE_SWEEP, c.args, setUp.dir());
-        EXPECT_NE(plain.out.find("\nPlayed 2 matches"), std::string::npos) << plain.out;
-        if (c.progress)
-            expectProgressShown(plain, r, c.progress);
-        else
-            expectNoProgressShown(plain, r);
+        const ProcessResult plain =
+            expectOnATerminal(QUORVINE_TITLE_SWEEP, c.args, setUp.dir(), c.progress);
+        EXPECT_NE(plain.out.find("\nPlayed 2 matches"), std::string::npos)
+            << commandOf(c.args) << "\n"
+            << plain.out;
     }
 }
 

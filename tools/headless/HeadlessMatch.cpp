@@ -7,7 +7,7 @@
 // player goes: the title screen runs for n frames (1 unless given), a key is pressed, and the
 // game's own steps play the match to the final table. Nothing is drawn. Every title frame is
 // played, so the time grows with n; while they play, standard error shows how far the title has
-// got when it is a terminal.
+// got when it is a terminal and the title takes more than a moment.
 //
 // The key is S, which zooms back from the title into the match, or R with --restart, which
 // compiles the files again and starts the match at once (printing what the game prints then).

@@ -17,9 +17,9 @@
 //    before the match that S after it starts (TitleCamera).
 // 2. The sorts. The game with its files runs its first title frame, which puts the crowd on show
 //    and sorts for the first time. A copy of it sorts on, with the game's own sort
-//    (Game::sortTitleBoard), and reports the lists after each sort: as far as the frames swept
-//    need, then on until the lists repeat earlier ones, --sorts sorts at most (1000 unless
-//    given). From a repeat on, they go round for good.
+//    (Game::sortTitleBoard), and reports the lists after each sort, up to the first that repeat
+//    earlier ones and at most as many sorts as the frames swept need or --sorts asks for (1000
+//    unless given), whichever is more. From a repeat on, the lists go round for good.
 // 3. The ranges. Frames in a row whose match starts from the same lists make a range.
 // 4. The matches. The game runs its title on; after the first and the last frame of each range
 //    (--every: after every frame) a forked copy presses S, zooms, reports the sorts and lists at
@@ -31,11 +31,13 @@
 //    title's lists go on, and whether the frames swept reach every list the title can leave (or
 //    how many frames would).
 //
-// Where the time goes: the matches take nearly all of it, each a whole match (about 0.6 s on the
+// Where the time goes: the matches take nearly all of it, each a whole match (0.5-0.7 s on the
 // default wave), two a range (or one a frame, with --every), shared among the jobs. The camera
 // and the title take time in proportion to the frames swept, the title about 0.04 ms a frame on
 // the default wave, while the matches play; the sorts take next to nothing. While it works the
-// sweep shows its progress on standard error, when that is a terminal.
+// sweep shows its progress on standard error, when that is a terminal. SIGTERM, SIGINT and
+// SIGHUP stop it and every copy of the game it runs; a copy that fails ends it with status 3,
+// the others stopped (GameCopies).
 #include "GameCopies.h"
 #include "Progress.h"
 #include "TitleCamera.h"
@@ -145,7 +147,7 @@ class TitleOrders {
     // then on to the first repeat, `most` sorts at most (or `needed`, if that is more).
     void learn(Game& game, uint32_t needed, uint32_t most, GameCopies& copies, Progress& progress) {
         const uint32_t last = std::max(needed, most);
-        copies.start("the copy that sorts the title's lists", 0, [&](int report) {
+        copies.start("the sorting of the title's lists", 0, [&](int report) {
             std::map<Lists, uint32_t> seen;
             for (uint32_t sort = 1;; ++sort) {
                 if (sort > 1)
