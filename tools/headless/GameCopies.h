@@ -25,7 +25,7 @@ class GameCopies {
     ~GameCopies();
 
     // The most copies that may run at once.
-    static constexpr size_t kMost = 1025;
+    static constexpr size_t kMost = 1024;
 
     // Forks a copy that runs `work` with the writing end of its pipe and then ends with status
     // 0; `what` names its work in messages ("the match after frame 12"). Call it with fewer than

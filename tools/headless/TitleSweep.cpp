@@ -111,7 +111,7 @@ Options parseOptions(int argc, char** argv) {
         else if (words.takes("--every"))
             o.every = true;
         else if (words.takes("--jobs"))
-            o.jobs = number("--jobs", GameCopies::kMost - 1);
+            o.jobs = number("--jobs", GameCopies::kMost);
         else if (words.takes("--sorts"))
             o.sorts = number("--sorts", 1000000);
         else
@@ -343,35 +343,33 @@ std::string sortsOf(const Row& row, const std::vector<uint32_t>& sortsAfter) {
 
 void printRows(const Game& game, const std::vector<Row>& rows,
                const std::vector<uint32_t>& sortsAfter) {
-    const auto frames = [&](const Row& row) {
-        return span(std::to_string(row.first), std::to_string(row.last));
-    };
-    const auto times = [&](const Row& row) { return span(timeOf(row.first), timeOf(row.last)); };
-    const std::string framesHeading = "S after frame", timesHeading = "at 60 fps",
-                      sortsHeading = "sorts";
-    size_t framesWidth = framesHeading.size(), timesWidth = timesHeading.size(), sortsWidth = 7;
+    // Each row's first three cells, each column as wide as its widest cell or heading.
+    const std::array<std::string, 3> headings{"S after frame", "at 60 fps", "sorts"};
+    std::array<size_t, 3> widths{headings[0].size(), headings[1].size(), 7};
+    std::vector<std::array<std::string, 3>> cells;
     for (const Row& row : rows) {
-        framesWidth = std::max(framesWidth, frames(row).size());
-        timesWidth = std::max(timesWidth, times(row).size());
-        sortsWidth = std::max(sortsWidth, sortsOf(row, sortsAfter).size());
+        cells.push_back({span(std::to_string(row.first), std::to_string(row.last)),
+                         span(timeOf(row.first), timeOf(row.last)), sortsOf(row, sortsAfter)});
+        for (size_t c = 0; c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], cells.back()[c].size());
     }
-    std::vector<size_t> widths;
-    std::string heading = framesHeading + std::string(framesWidth - framesHeading.size(), ' ') +
-                          cell(timesHeading, timesWidth) + cell(sortsHeading, sortsWidth);
+    const auto leading = [&](const std::array<std::string, 3>& texts) {
+        return texts[0] + std::string(widths[0] - texts[0].size(), ' ') +
+               cell(texts[1], widths[1]) + cell(texts[2], widths[2]);
+    };
+    std::vector<size_t> teamWidths;
+    std::string heading = leading(headings);
     for (int t = 0; t < kTeams; ++t) {
         const std::string& name = game.teams[t].name;
-        widths.push_back(std::max<size_t>(6, name.size()));
-        heading += cell(name, widths.back());
+        teamWidths.push_back(std::max<size_t>(6, name.size()));
+        heading += cell(name, teamWidths.back());
     }
     std::printf("%s\n", heading.c_str());
-    for (const Row& row : rows) {
-        const std::string first = frames(row);
-        std::string line = first + std::string(framesWidth - first.size(), ' ') +
-                           cell(times(row), timesWidth) +
-                           cell(sortsOf(row, sortsAfter), sortsWidth);
-        if (row.scores)
+    for (size_t r = 0; r < rows.size(); ++r) {
+        std::string line = leading(cells[r]);
+        if (rows[r].scores)
             for (int t = 0; t < kTeams; ++t)
-                line += cell(std::to_string((*row.scores)[t]), widths[t]);
+                line += cell(std::to_string((*rows[r].scores)[t]), teamWidths[t]);
         else
             line += "  not played";
         std::printf("%s\n", line.c_str());
@@ -438,6 +436,7 @@ int main(int argc, char** argv) {
     // The first frame after which S has started from every list the title can leave.
     std::optional<unsigned long> reachingEvery;
     std::set<uint32_t> reached(orderOf.begin() + 1, orderOf.end());
+    const size_t reachedBySweep = reached.size();
     if (title.repeat() && reached.size() < title.orders()) {
         unsigned long n = options.frames;
         while (reached.size() < title.orders()) {
@@ -492,8 +491,7 @@ int main(int argc, char** argv) {
                         : (std::to_string(title.orders()) + " different lists").c_str());
         if (reachingEvery)
             std::printf("The frames swept reach %zu of them; --frames %lu reaches all %zu.\n",
-                        std::set<uint32_t>(orderOf.begin() + 1, orderOf.end()).size(),
-                        *reachingEvery, title.orders());
+                        reachedBySweep, *reachingEvery, title.orders());
         else
             std::printf("The frames swept reach %s: S after any later frame starts from the lists "
                         "of one of the rows above.\n",
