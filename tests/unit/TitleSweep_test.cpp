@@ -45,7 +45,8 @@ TEST(TitleSweep, GroupsTheFramesByTheMatchTheyStart) {
 // Twelve walkers a board keep the lists changing, two orders taking turns from the fourth sort
 // on: the sorts after the sixth are predicted from that repeat. The last frame, 4683, is the
 // first whose zoom ends on a sort's frame one frame after the zoom of the frame before it (on
-// frame 4801, the ninth sort's). Without zombies the lists never change: the one range holds
+// frame 4801, the ninth sort's). Over fewer frames the sweep says how many would reach every
+// order. Without zombies the lists never change: the one range holds
 // frames with 1 to 6 sorts, and two matches are played.
 TEST(TitleSweep, EveryCopyStartsAsPredicted) {
     const EdgeSetUp setUp;
@@ -73,6 +74,15 @@ TEST(TitleSweep, EveryCopyStartsAsPredicted) {
              "long it shows.\n"
              "The frames swept reach all of them: S after any later frame starts from the lists "
              "of one of the rows above.\n"},
+        // Frames up to 2000 come before the fifth sort (frame 2401); S after frame 2340 starts
+        // the match on frame 2400, after frame 2341 on frame 2402.
+        {{"--frames", "2000", "-Z", "crowd.zom", "edge.qtm"},
+         heading + "1-2000         0:00.0-0:33.3      1-4       5        0        0        0\n\n" +
+             "4 ranges" + ranges + "Played 8 matches" + played + "8 of 8" + predicted +
+             "The title's lists after sort 6 (frame 3001) are those after sort 4: from sort 4 on "
+             "they repeat every 2 sorts, so the title leaves 5 different lists in all, however "
+             "long it shows.\n"
+             "The frames swept reach 4 of them; --frames 2341 reaches all 5.\n"},
         {{"--frames", "3000", "-Z", "empty.zom", "edge.qtm"},
          heading + "1-3000         0:00.0-0:50.0      1-6       0        0        0        0\n\n" +
              "1 range" + ranges + "Played 2 matches" + played + "2 of 2" + predicted +
