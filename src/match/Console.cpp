@@ -42,9 +42,11 @@ const char* messageOf(uint32_t code) {
 } // namespace
 
 FatalExitHook fatalExitHook = nullptr;
+FatalMessageHook fatalMessageHook = nullptr;
 
 void fatalError(uint32_t code, const char* text) {
     std::fflush(stdout);
+    if (fatalMessageHook) fatalMessageHook();
     std::fputc('\n', stderr);
     if (code == static_cast<uint32_t>(ErrorCode::Usage)) {
         std::fprintf(stderr, "Usage: %s [-W <n>] [-H <n>] [-D <n>] ", kProgramName);

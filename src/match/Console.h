@@ -29,6 +29,12 @@ enum class ErrorCode : uint32_t {
 using FatalExitHook = void (*)(uint32_t code);
 extern FatalExitHook fatalExitHook;
 
+// Null in the game. When set, fatalError calls it before it prints: a tool that keeps a
+// progress line on the terminal takes the line away there, so that the message starts on a line
+// of its own.
+using FatalMessageHook = void (*)();
+extern FatalMessageHook fatalMessageHook;
+
 // Prints the usage text on stdout and ends the process with status 0.
 [[noreturn]] void printUsage();
 // The usage text's lines of options and files, on stdout.

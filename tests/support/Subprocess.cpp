@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <pty.h>
 #include <sstream>
@@ -113,7 +114,7 @@ ProcessResult runProgram(const std::string& program, const std::vector<std::stri
 }
 
 ProcessResult runProgramOnTerminal(const std::string& program, const std::vector<std::string>& args,
-                                   const std::string& cwd) {
+                                   const std::string& cwd, const TerminalWatch& watch) {
     int terminal = -1, programEnd = -1;
     if (openpty(&terminal, &programEnd, nullptr, nullptr, nullptr) != 0) {
         const int error = errno;
@@ -140,9 +141,10 @@ ProcessResult runProgramOnTerminal(const std::string& program, const std::vector
     char buffer[4096];
     for (;;) {
         const ssize_t n = read(terminal, buffer, sizeof buffer);
-        if (n > 0)
+        if (n > 0) {
             written.append(buffer, static_cast<size_t>(n));
-        else if (n == 0 || errno != EINTR)
+            if (watch) watch(started.pid, written);
+        } else if (n == 0 || errno != EINTR)
             break;
     }
     close(terminal);
@@ -169,6 +171,36 @@ std::vector<ProcessResult> runProgramsAtOnce(const std::string& program,
     std::vector<ProcessResult> results;
     for (const Started& s : started) results.push_back(finishForked(s));
     return results;
+}
+
+std::vector<pid_t> childrenOf(pid_t pid) {
+    std::vector<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string stat = readFile(entry.path().string() + "/stat");
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const size_t nameEnd = stat.rfind(')');
+        if (nameEnd == std::string::npos) continue;
+        char state = 0;
+        int parent = 0;
+        if (std::sscanf(stat.c_str() + nameEnd + 1, " %c %d", &state, &parent) == 2 &&
+            parent == pid)
+            children.push_back(std::stoi(stat));
+    }
+    return children;
+}
+
+bool ended(pid_t pid) {
+    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+    const size_t nameEnd = stat.rfind(')');
+    return nameEnd == std::string::npos || stat.compare(nameEnd, 3, ") Z") == 0;
+}
+
+bool within(const std::function<bool()>& condition) {
+    for (int i = 0; i < 6000; ++i) {
+        if (condition()) return true;
+        usleep(10000);
+    }
+    return condition();
 }
 
 std::string writeFile(const std::string& dir, const std::string& name, const std::string& text) {

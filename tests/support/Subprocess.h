@@ -25,13 +25,19 @@ using EnvChanges = std::vector<std::pair<std::string, std::optional<std::string>
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& cwd = ".", const EnvChanges& env = {});
 
+// Is told, each time the terminal has got more, the program's process ID and all the terminal
+// has got so far.
+using TerminalWatch = std::function<void(pid_t program, const std::string& written)>;
+
 // Runs the program as runProgram does, with its standard output and error both on one terminal
 // of its own, as a player's are: out holds everything the terminal got from either stream, in
 // the order it came, and err stays empty. The terminal passes "\n" on as it is (a player's
 // turns it into "\r\n"), so that out is the program's own bytes; screenOf (TerminalScreen.h)
-// shows what a player would see. Throws std::system_error when no terminal can be opened.
+// shows what a player would see. `watch`, when given, sees the terminal while the program runs.
+// Throws std::system_error when no terminal can be opened.
 ProcessResult runProgramOnTerminal(const std::string& program, const std::vector<std::string>& args,
-                                   const std::string& cwd = ".");
+                                   const std::string& cwd = ".",
+                                   const TerminalWatch& watch = nullptr);
 
 // A program started in the background, its standard output and error going to files of their
 // own.
@@ -52,6 +58,15 @@ ProcessResult finishProgram(const StartedProgram& started);
 std::vector<ProcessResult> runProgramsAtOnce(const std::string& program,
                                              const std::vector<std::vector<std::string>>& runs,
                                              const std::string& cwd = ".");
+
+// The processes whose parent is pid.
+std::vector<pid_t> childrenOf(pid_t pid);
+
+// Whether the process has ended (gone, or waiting for its parent to hear of it).
+bool ended(pid_t pid);
+
+// Waits for the condition, at most a minute, however busy the machine; whether it came.
+bool within(const std::function<bool()>& condition);
 
 // Writes text to dir/name and returns the full path.
 std::string writeFile(const std::string& dir, const std::string& name, const std::string& text);

@@ -42,8 +42,9 @@ inline std::string commandOf(const std::vector<std::string>& args) {
 
 // Title frames of the ten-second match's wave that take a tool about a second, well over the
 // fifth of a second it waits before it shows its progress on a terminal, even on a machine
-// several times faster. A frame takes about 6 microseconds in an optimised build, ten times that
-// in an unoptimised one and thirty times with the sanitizers.
+// several times faster; a slower machine only shows the line longer. A frame takes about 6
+// microseconds in an optimised build, ten times that in an unoptimised one and thirty times with
+// the sanitizers.
 #if defined(__SANITIZE_ADDRESS__)
 #define QUORVINE_SANITIZED 1
 #elif defined(__has_feature)
@@ -83,16 +84,11 @@ inline void expectProgressShown(const ProcessResult& plain, const ProcessResult&
         << visible(onTerminal.out);
 }
 
-// The same, for a run too short for progress: the terminal got the plain run's standard output,
-// byte for byte, and nothing else.
-inline void expectNoProgressShown(const ProcessResult& plain, const ProcessResult& onTerminal) {
-    expectScreenAsPlain(plain, onTerminal);
-    EXPECT_EQ(onTerminal.out, plain.out);
-}
-
-// Runs the tool with the words plainly and on a terminal, and checks the terminal: a progress
-// line that starts with `progress` on the way, or, with none, nothing but what the plain run
-// printed. Returns the plain run, for what else the test looks for in it.
+// Runs the tool with the words plainly and on a terminal, and checks the screen the terminal run
+// leaves; with `progress`, a run long enough for a progress line that starts with it. Whether a
+// short run shows a line on the way depends on the machine's speed, and is left to the tests of
+// Progress, with a clock of their own. Returns the plain run, for what else the test looks for
+// in it.
 inline ProcessResult expectOnATerminal(const std::string& tool,
                                        const std::vector<std::string>& args, const std::string& dir,
                                        const char* progress) {
@@ -102,6 +98,6 @@ inline ProcessResult expectOnATerminal(const std::string& tool,
     if (progress)
         expectProgressShown(plain, onTerminal, progress);
     else
-        expectNoProgressShown(plain, onTerminal);
+        expectScreenAsPlain(plain, onTerminal);
     return plain;
 }

@@ -66,8 +66,9 @@ TEST(HeadlessMatch, PlaysTheMatchOfTheKeyPressed) {
 }
 
 // On a terminal the runner shows how far a long title has got, on one line that it rewrites, and
-// takes the line away before it prints: the screen is left as a file would be. A title of one
-// frame is over before any line shows. (A ten-second match against two bucket-heads.)
+// takes the line away before it prints: the screen is left as a file would be, after a long title
+// as after a title of one frame, which is over in a moment. (A ten-second match against two
+// bucket-heads.)
 TEST(HeadlessMatch, ShowsTheTitlesProgressOnATerminal) {
     const EdgeSetUp setUp;
     const struct {

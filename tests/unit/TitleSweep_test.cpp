@@ -17,9 +17,9 @@ namespace {
 
 // What the sweep over the title's first 600 frames of one chomper at (3, 12) prints.
 const std::string kSweepOfTheFirst600Frames =
-    "S after frame      at 60 fps    sorts    edge  default  default  default\n"
-    "1-585          0:00.0-0:09.8        1    -180      195      195      195\n"
-    "586-600        0:09.8-0:10.0        2     -60      195      195      195\n"
+    "S after frame      at 60 fps  sorts    edge  default  default  default\n"
+    "1-585          0:00.0-0:09.8      1    -180      195      195      195\n"
+    "586-600        0:09.8-0:10.0      2     -60      195      195      195\n"
     "\n"
     "2 ranges of frames: S after any frame of a range starts the match from the same "
     "lists of zombies and plants.\n"
@@ -55,7 +55,7 @@ TEST(TitleSweep, EveryCopyStartsAsPredicted) {
     std::filesystem::copy_file(std::string(QUORVINE_FIXTURES) + "/match/empty.zom",
                                setUp.dir() + "/empty.zom");
     const std::string heading =
-        "S after frame      at 60 fps    sorts    edge  default  default  default\n";
+        "S after frame      at 60 fps  sorts    edge  default  default  default\n";
     const std::string ranges = " of frames: S after any frame of a range starts the match from "
                                "the same lists of zombies and plants.\n";
     const std::string played = ", after the first and the last frame of each range.\n";
@@ -67,7 +67,7 @@ TEST(TitleSweep, EveryCopyStartsAsPredicted) {
         std::string out;
     } cases[] = {
         {{"--frames", "4683", "-Z", "crowd.zom", "edge.qtm"},
-         heading + "1-4683         0:00.0-1:18.1      1-9       5        0        0        0\n\n" +
+         heading + "1-4683         0:00.0-1:18.1    1-9       5        0        0        0\n\n" +
              "9 ranges" + ranges + "Played 17 matches" + played + "17 of 17" + predicted +
              "The title's lists after sort 6 (frame 3001) are those after sort 4: from sort 4 on "
              "they repeat every 2 sorts, so the title leaves 5 different lists in all, however "
@@ -77,14 +77,14 @@ TEST(TitleSweep, EveryCopyStartsAsPredicted) {
         // Frames up to 2000 come before the fifth sort (frame 2401); S after frame 2340 starts
         // the match on frame 2400, after frame 2341 on frame 2402.
         {{"--frames", "2000", "-Z", "crowd.zom", "edge.qtm"},
-         heading + "1-2000         0:00.0-0:33.3      1-4       5        0        0        0\n\n" +
+         heading + "1-2000         0:00.0-0:33.3    1-4       5        0        0        0\n\n" +
              "4 ranges" + ranges + "Played 8 matches" + played + "8 of 8" + predicted +
              "The title's lists after sort 6 (frame 3001) are those after sort 4: from sort 4 on "
              "they repeat every 2 sorts, so the title leaves 5 different lists in all, however "
              "long it shows.\n"
              "The frames swept reach 4 of them; --frames 2341 reaches all 5.\n"},
         {{"--frames", "3000", "-Z", "empty.zom", "edge.qtm"},
-         heading + "1-3000         0:00.0-0:50.0      1-6       0        0        0        0\n\n" +
+         heading + "1-3000         0:00.0-0:50.0    1-6       0        0        0        0\n\n" +
              "1 range" + ranges + "Played 2 matches" + played + "2 of 2" + predicted +
              "The title's lists after sort 2 (frame 601) are those after sort 1: from sort 1 on "
              "every sort leaves them as they are, so the title leaves one list in all, however "
@@ -98,6 +98,30 @@ TEST(TitleSweep, EveryCopyStartsAsPredicted) {
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, c.out);
     }
+}
+
+// The default wave's lists, whose figures the reference gives: each of the first 196 sorts
+// leaves lists that no earlier sort left, the 197th (on frame 117601) leaves the 195th's again,
+// and the frames up to 116926 reach all 196. A sweep over two frames finds them.
+TEST(TitleSweep, FollowsTheDefaultWavesListsToTheirRepeat) {
+    const EdgeSetUp setUp;
+    const ProcessResult r =
+        runProgram(QUORVINE_TITLE_SWEEP, {"--frames", "2", "edge.qtm"}, setUp.dir());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "S after frame  at 60 fps  sorts    edge  default  default  default\n"
+              "1-2               0:00.0      1    -180      195      195      195\n"
+              "\n"
+              "1 range of frames: S after any frame of a range starts the match from the same "
+              "lists of zombies and plants.\n"
+              "Played 2 matches, after the first and the last frame of each range.\n"
+              "2 of 2 started as predicted: after the sorts counted for their frame, from the "
+              "lists that many sorts leave.\n"
+              "Each range led to one final table.\n"
+              "The title's lists after sort 197 (frame 117601) are those after sort 195: from "
+              "sort 195 on they repeat every 2 sorts, so the title leaves 196 different lists in "
+              "all, however long it shows.\n"
+              "The frames swept reach 1 of them; --frames 116926 reaches all 196.\n");
 }
 
 // A team named after a long path keeps its scores, under a column as wide as its name: a
@@ -114,75 +138,39 @@ TEST(TitleSweep, PrintsEveryScoreWhateverTheNamesLength) {
                                         "clock.zom", folder + "/a_rather_long_team_file_name.qtm"},
                                        setUp.dir());
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("S after frame  at 60 fps    sorts  "
+    EXPECT_NE(r.out.find("S after frame  at 60 fps  sorts  "
                          "a_rather_long_directory_name/a_rather_long_team_file_name  default  "
                          "default  default\n"
-                         "1-2               0:00.0        1" +
+                         "1-2               0:00.0      1" +
                          std::string(58, ' ') + "5        0        0        0\n"),
               std::string::npos)
         << r.out;
 }
 
 // On a terminal the sweep shows how far it has got, on one line that it rewrites and takes away
-// before it prints: the screen is left as a file would be. A sweep over two frames without
-// zombies is over before any line shows: in 0.03 s in an optimised build, against the fifth of a
-// second the line waits for; with the sanitizers it takes most of that, so that case is left to
-// optimised builds.
+// before it prints: the screen is left as a file would be. The compile banners of -D 2 come
+// before any progress, each on a line of its own. A sweep over two frames without zombies is
+// over in a moment: the screen it leaves is the same, whether a line showed on the way or not.
 TEST(TitleSweep, ShowsProgressOnATerminal) {
     const EdgeSetUp setUp;
     std::filesystem::copy_file(std::string(QUORVINE_FIXTURES) + "/match/empty.zom",
                                setUp.dir() + "/empty.zom");
-    struct Case {
+    const struct {
         std::vector<std::string> args;
         const char* progress; // how the progress line starts, or none
-    };
-    std::vector<Case> cases{
-        {{"--frames", kLongTitleFrames, "--sorts", "2", "-Z", "clock.zom", "default.qtm"},
+    } cases[] = {
+        {{"--frames", kLongTitleFrames, "--sorts", "2", "-D", "2", "-Z", "clock.zom",
+          "default.qtm"},
          "Title frame "},
+        {{"--frames", "2", "-Z", "empty.zom", "default.qtm"}, nullptr},
     };
-#if defined(NDEBUG) && !defined(QUORVINE_SANITIZED)
-    cases.push_back({{"--frames", "2", "-Z", "empty.zom", "default.qtm"}, nullptr});
-#endif
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         const ProcessResult plain =
             expectOnATerminal(QUORVINE_TITLE_SWEEP, c.args, setUp.dir(), c.progress);
         EXPECT_NE(plain.out.find("\nPlayed 2 matches"), std::string::npos)
             << commandOf(c.args) << "\n"
             << plain.out;
     }
-}
-
-// The processes whose parent is pid.
-std::vector<pid_t> childrenOf(pid_t pid) {
-    std::vector<pid_t> children;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string stat = readFile(entry.path().string() + "/stat");
-        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
-        const size_t nameEnd = stat.rfind(')');
-        if (nameEnd == std::string::npos) continue;
-        char state = 0;
-        int parent = 0;
-        if (std::sscanf(stat.c_str() + nameEnd + 1, " %c %d", &state, &parent) == 2 &&
-            parent == pid)
-            children.push_back(std::stoi(stat));
-    }
-    return children;
-}
-
-// Whether the process has ended (and is waiting for its parent to hear of it).
-bool ended(pid_t pid) {
-    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
-    const size_t nameEnd = stat.rfind(')');
-    return nameEnd == std::string::npos || stat.compare(nameEnd, 3, ") Z") == 0;
-}
-
-// Waits for the condition, at most a minute.
-bool within(const std::function<bool()>& condition) {
-    for (int i = 0; i < 6000; ++i) {
-        if (condition()) return true;
-        usleep(10000);
-    }
-    return condition();
 }
 
 // Stopped, the sweep stops every copy of the game it runs at once and ends as a stopped program

@@ -81,6 +81,11 @@ TEST(HeadlessMatch, HelpAndUsageErrors) {
             {{"-W", "800", "--title-frames", "2", "edge.qtm"},
              "--title-frames is an option of quorvine_headless: put it before the game's options "
              "and team files.\n"},
+            // After the team file, a runner option and its number stand where the game would
+            // read an option and a team file.
+            {{"edge.qtm", "--title-frames", "5"},
+             "--title-frames is an option of quorvine_headless: put it before the game's options "
+             "and team files.\n"},
         },
         setUp.dir());
 }
@@ -94,6 +99,16 @@ TEST(TitleSweep, HelpAndUsageErrors) {
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out.rfind("Usage: quorvine_title_sweep [--frames <n>]", 0), 0u) << r.out;
         EXPECT_NE(r.out.find("\n--jobs <n> "), std::string::npos) << r.out;
+        // --sorts sets how far the lists are followed past what the frames swept need.
+        EXPECT_NE(r.out.find("\n--sorts <n>                        Follow the title's lists sort "
+                             "by sort until\n"
+                             "                                   they repeat, for at most n sorts, "
+                             "or for as\n"
+                             "                                   many as the frames swept need "
+                             "when that is\n"
+                             "                                   more (default 1000)\n"),
+                  std::string::npos)
+            << r.out;
     }
     expectRefused(
         QUORVINE_TITLE_SWEEP, "Usage: quorvine_title_sweep [--frames <n>]",
@@ -112,6 +127,18 @@ TEST(TitleSweep, HelpAndUsageErrors) {
             {{"-D", "1", "--jobs", "2", "edge.qtm"},
              "--jobs is an option of quorvine_title_sweep: put it before the game's options and "
              "team files.\n"},
+            {{"edge.qtm", "--frames", "2"},
+             "--frames is an option of quorvine_title_sweep: put it before the game's options and "
+             "team files.\n"},
+            {{"--every", "edge.qtm", "--jobs", "2"},
+             "--jobs is an option of quorvine_title_sweep: put it before the game's options and "
+             "team files.\n"},
+            {{"edge.qtm", "--sorts", "3"},
+             "--sorts is an option of quorvine_title_sweep: put it before the game's options and "
+             "team files.\n"},
+            // An option's name that is a file's name: the game's reason stands.
+            {{"-Z", "--every", "edge.qtm", "-D"},
+             "The last word, -D, must be a team file, and a team file cannot begin with -.\n"},
         },
         setUp.dir());
 

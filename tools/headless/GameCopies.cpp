@@ -14,41 +14,18 @@
 
 namespace {
 
-constexpr std::array<int, 3> kStopSignals{SIGTERM, SIGINT, SIGHUP};
-
 // The copies in play, as the signal handler sees them: a process ID, or 0 in a free place.
-// Written only while the stop signals are blocked.
+// Written only while the stop signals are held back.
 std::array<std::atomic<pid_t>, GameCopies::kMost> inPlay{};
 static_assert(std::atomic<pid_t>::is_always_lock_free);
 
-extern "C" void stopOnSignal(int signal) {
+// The stop of a tool with copies in play: each is ended and waited for.
+void stopCopiesInPlay() {
     for (const std::atomic<pid_t>& place : inPlay)
         if (const pid_t pid = place.load()) kill(pid, SIGTERM);
     for (const std::atomic<pid_t>& place : inPlay)
         if (const pid_t pid = place.load()) waitpid(pid, nullptr, 0);
-    Progress::clearFromSignalHandler();
-    // Ended by the signal itself, once the handler returns and the signal is unblocked.
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
 }
-
-// Blocks the stop signals while it lives, so that a copy's place is filled and emptied in one
-// step as far as the handler can tell.
-class StopSignalsBlocked {
-  public:
-    StopSignalsBlocked() {
-        sigset_t stops;
-        sigemptyset(&stops);
-        for (int s : kStopSignals) sigaddset(&stops, s);
-        sigprocmask(SIG_BLOCK, &stops, &before_);
-    }
-    StopSignalsBlocked(const StopSignalsBlocked&) = delete;
-    StopSignalsBlocked& operator=(const StopSignalsBlocked&) = delete;
-    ~StopSignalsBlocked() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-
-  private:
-    sigset_t before_;
-};
 
 void setPlace(pid_t pid, pid_t to) {
     for (std::atomic<pid_t>& place : inPlay) {
@@ -69,18 +46,12 @@ std::string howItEnded(int status) {
 
 } // namespace
 
-GameCopies::GameCopies(size_t most, Progress& progress)
-    : most_(std::min(most, kMost)), progress_(progress) {
-    struct sigaction action {};
-    action.sa_handler = stopOnSignal;
-    sigemptyset(&action.sa_mask);
-    for (int s : kStopSignals) sigaddset(&action.sa_mask, s);
-    for (int s : kStopSignals) sigaction(s, &action, nullptr);
-}
+GameCopies::GameCopies(const char* tool, size_t most, Progress& progress)
+    : tool_(tool), most_(std::min(most, kMost)), progress_(progress),
+      stopSignals_(stopCopiesInPlay) {}
 
 GameCopies::~GameCopies() {
     stopAll();
-    for (int s : kStopSignals) std::signal(s, SIG_DFL);
 }
 
 void GameCopies::start(std::string what, unsigned long tag,
@@ -93,15 +64,12 @@ void GameCopies::start(std::string what, unsigned long tag,
     std::fflush(stderr);
     pid_t pid;
     {
-        const StopSignalsBlocked blocked;
+        const StopSignals::Held held;
         pid = fork();
         if (pid == 0) {
             // The copy is stopped by the signals' default action, and holds no other copy's
             // pipe, so that each one's end is seen.
-            for (int s : kStopSignals) std::signal(s, SIG_DFL);
-            sigset_t none;
-            sigemptyset(&none);
-            sigprocmask(SIG_SETMASK, &none, nullptr);
+            StopSignals::defaultsInChild();
             for (const Copy& c : running_) close(c.report);
             close(ends[0]);
             work(ends[1]);
@@ -135,7 +103,7 @@ void GameCopies::collect(const std::function<bool(int report, unsigned long tag)
     int status = 0;
     bool ended;
     {
-        const StopSignalsBlocked blocked;
+        const StopSignals::Held held;
         ended = waitpid(copy.pid, &status, 0) == copy.pid;
         setPlace(copy.pid, 0);
     }
@@ -145,13 +113,13 @@ void GameCopies::collect(const std::function<bool(int report, unsigned long tag)
 
 void GameCopies::fail(const std::string& reason) {
     progress_.clear();
-    std::fprintf(stderr, "quorvine_title_sweep: %s\n", reason.c_str());
+    std::fprintf(stderr, "%s: %s\n", tool_, reason.c_str());
     stopAll();
     std::exit(kCopyFailed);
 }
 
 void GameCopies::stopAll() {
-    const StopSignalsBlocked blocked;
+    const StopSignals::Held held;
     for (const Copy& c : running_) {
         kill(c.pid, SIGTERM);
         close(c.report);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Progress.h"
+#include "StopSignals.h"
 
 #include <cstddef>
 #include <functional>
@@ -13,13 +14,14 @@
 constexpr int kCopyFailed = 3;
 
 // The copies in play, at most `most` at once. Stopping the tool stops them: on SIGTERM, SIGINT
-// or SIGHUP every copy is ended and waited for, the progress line taken away, and the tool then
-// ends by the same signal, as a stopped program does. When a copy cannot be started or fails,
-// the reason goes to standard error, the other copies are ended and waited for, and the tool
-// ends with kCopyFailed. One object at a time: it owns the three signals while it lives.
+// or SIGHUP every copy is ended and waited for before the tool ends (StopSignals). When a copy
+// cannot be started or fails, the tool's name and the reason go to standard error, the other
+// copies are ended and waited for, and the tool ends with kCopyFailed. One object at a time: it
+// owns the three signals while it lives.
 class GameCopies {
   public:
-    explicit GameCopies(size_t most, Progress& progress);
+    // `tool` names the tool in its messages ("quorvine_title_sweep").
+    GameCopies(const char* tool, size_t most, Progress& progress);
     GameCopies(const GameCopies&) = delete;
     GameCopies& operator=(const GameCopies&) = delete;
     ~GameCopies();
@@ -52,9 +54,11 @@ class GameCopies {
 
     void stopAll();
 
+    const char* tool_;
     size_t most_;
     Progress& progress_;
     std::vector<Copy> running_;
+    StopSignals stopSignals_;
 };
 
 // Whole transfers through a pipe. send() ends the copy that cannot write (its reader has gone);

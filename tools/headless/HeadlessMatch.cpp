@@ -7,7 +7,8 @@
 // player goes: the title screen runs for n frames (1 unless given), a key is pressed, and the
 // game's own steps play the match to the final table. Nothing is drawn. Every title frame is
 // played, so the time grows with n; while they play, standard error shows how far the title has
-// got when it is a terminal and the title takes more than a moment.
+// got when it is a terminal and the title takes more than a moment. Stopped (SIGTERM, SIGINT,
+// SIGHUP), the runner takes that line away and ends by the signal.
 //
 // The key is S, which zooms back from the title into the match, or R with --restart, which
 // compiles the files again and starts the match at once (printing what the game prints then).
@@ -17,6 +18,7 @@
 // the earliest moment S is taken, plays the match of a key pressed before the second sort. The
 // match R starts is the same after any number of frames.
 #include "Progress.h"
+#include "StopSignals.h"
 #include "ToolCommandLine.h"
 #include "match/Console.h"
 #include "match/Game.h"
@@ -68,7 +70,8 @@ Options parseOptions(int argc, char** argv) {
         else
             break;
     }
-    o.gameArgs = words.gameArguments(kUsageLine, printHelp, {"--title-frames", "--restart"});
+    o.gameArgs = words.gameArguments(kUsageLine, printHelp,
+                                     {{"--title-frames", true}, {"--restart", false}});
     return o;
 }
 
@@ -77,6 +80,8 @@ Options parseOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
     Options options = parseOptions(argc, argv);
     std::vector<char*>& gameArgs = options.gameArgs;
+    const StopSignals stopSignals;
+    fatalMessageHook = Progress::clearFromSignalHandler;
     auto game = std::make_unique<Game>(static_cast<int>(gameArgs.size() - 1), gameArgs.data());
     theGame = game.get();
     game->reset();

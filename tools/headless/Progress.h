@@ -11,11 +11,12 @@
 #include <pthread.h>
 #include <unistd.h>
 
-// One line on standard error that says how far a tool has got, when standard error is a
-// terminal; otherwise nothing. Work that is over in a moment shows no line: the line first
-// appears once the work has gone on for kDelay since the Progress was made, and is then
-// rewritten in place at most ten times a second. Standard output is left to what the tool prints
-// there: clear() the line before printing. One Progress at a time: there is one terminal line.
+// One line on a terminal, standard error unless told otherwise, that says how far a tool has
+// got; nothing when that is no terminal. Work that is over in a moment shows no line: the line
+// first appears once the work has gone on for kDelay since the Progress was made, and is then
+// rewritten in place at most once every kRefresh. Standard output is left to what the tool
+// prints there: clear() the line before printing. One Progress at a time: there is one terminal
+// line.
 class Progress {
   public:
     // A fifth of a second. A wait shorter than that reads as the tool simply starting and ending,
@@ -24,14 +25,23 @@ class Progress {
     static constexpr std::chrono::milliseconds kDelay{200};
     static constexpr std::chrono::milliseconds kRefresh{100};
 
-    Progress() : terminal_(isatty(STDERR_FILENO) == 1), start_(std::chrono::steady_clock::now()) {}
+    using Clock = std::chrono::steady_clock;
+    // Reads the time that the delay and the refresh count in: the steady clock, unless a test
+    // gives a clock of its own.
+    using ReadClock = Clock::time_point (*)();
+
+    explicit Progress(
+        int terminal = STDERR_FILENO, ReadClock now = [] { return Clock::now(); })
+        : shown_(isatty(terminal) == 1), now_(now), start_(now()) {
+        fd_.store(terminal);
+    }
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
     ~Progress() { clear(); }
 
     __attribute__((format(printf, 2, 3))) void show(const char* format, ...) {
-        if (!terminal_) return;
-        const auto now = std::chrono::steady_clock::now();
+        if (!shown_) return;
+        const Clock::time_point now = now_();
         if (now - start_ < kDelay) return;
         if (onScreen_.load() && now - last_ < kRefresh) return;
         last_ = now;
@@ -85,7 +95,7 @@ class Progress {
 
     static void writeAll(const char* text, size_t length) {
         while (length > 0) {
-            const ssize_t n = write(STDERR_FILENO, text, length);
+            const ssize_t n = write(fd_.load(), text, length);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) return;
             text += n;
@@ -93,10 +103,13 @@ class Progress {
         }
     }
 
-    // Whether a line is on the terminal now.
+    // Whether a line is on the terminal now, and which terminal that is.
     static inline std::atomic<bool> onScreen_{false};
+    static inline std::atomic<int> fd_{STDERR_FILENO};
+    static_assert(std::atomic<int>::is_always_lock_free);
 
-    bool terminal_;
-    std::chrono::steady_clock::time_point start_;
-    std::chrono::steady_clock::time_point last_;
+    bool shown_; // the line goes to a terminal
+    ReadClock now_;
+    Clock::time_point start_;
+    Clock::time_point last_;
 };

@@ -11,12 +11,13 @@
 // edge bites the first of its row. The match after S depends on the lists the last sort before
 // it left.
 //
-// The sweep, for the frames from 1 to --frames (36000 unless given: ten minutes at 60 frames a
-// second):
+// The sweep reads and compiles the files first, so that a file error comes at once, and runs
+// the game's first title frame. Then, for the frames from 1 to --frames (36000 unless given: ten
+// minutes at 60 frames a second):
 // 1. The camera. A game without files runs the title and counts, for each frame, the sorts
 //    before the match that S after it starts (TitleCamera).
-// 2. The sorts. The game with its files runs its first title frame, which puts the crowd on show
-//    and sorts for the first time. A copy of it sorts on, with the game's own sort
+// 2. The sorts. The game's first title frame put the crowd on show and sorted for the first
+//    time. A copy of the game sorts on, with the game's own sort
 //    (Game::sortTitleBoard), and reports the lists after each sort, up to the first that repeat
 //    earlier ones and at most as many sorts as the frames swept need or --sorts asks for (1000
 //    unless given), whichever is more. From a repeat on, the lists go round for good.
@@ -49,8 +50,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <memory>
@@ -63,6 +66,7 @@
 
 namespace {
 
+constexpr const char* kToolName = "quorvine_title_sweep";
 constexpr const char* kUsageLine =
     "Usage: quorvine_title_sweep [--frames <n>] [--every] [--jobs <n>] [--sorts <n>] [game "
     "options] <file1> [<file2> <file3> <file4>]";
@@ -82,8 +86,10 @@ using Lists = std::vector<uint32_t>;
     std::puts("--every                            Play the match of every frame, not only the");
     std::puts("                                   first and last frame of each group");
     std::puts("--jobs <n>                         Matches played at once (default: processors)");
-    std::puts("--sorts <n>                        Follow the title's lists for at most n sorts");
-    std::puts("                                   (default 1000)");
+    std::puts("--sorts <n>                        Follow the title's lists sort by sort until");
+    std::puts("                                   they repeat, for at most n sorts, or for as");
+    std::puts("                                   many as the frames swept need when that is");
+    std::puts("                                   more (default 1000)");
     std::puts("\nGame options:");
     printOptions();
     std::exit(0);
@@ -117,8 +123,9 @@ Options parseOptions(int argc, char** argv) {
         else
             break;
     }
-    o.gameArgs =
-        words.gameArguments(kUsageLine, printHelp, {"--frames", "--every", "--jobs", "--sorts"});
+    o.gameArgs = words.gameArguments(
+        kUsageLine, printHelp,
+        {{"--frames", true}, {"--every", false}, {"--jobs", true}, {"--sorts", true}});
     return o;
 }
 
@@ -138,13 +145,34 @@ Lists listsOf(const Game& game) {
     return lists;
 }
 
-// The lists the title leaves after each of its sorts, each different one numbered in the order
-// it first comes (from 0), and whether they repeat.
+// The game with its files, compiled, after its first title frame: the title has put the crowd
+// on show and sorted for the first time. A file error ends the sweep here, as it ends the game.
+std::unique_ptr<Game> gameOnTheTitle(std::vector<char*>& gameArgs) {
+    auto game = std::make_unique<Game>(static_cast<int>(gameArgs.size() - 1), gameArgs.data());
+    theGame = game.get();
+    game->reset();
+    game->step();
+    return game;
+}
+
+// 1. For each frame from 1 to `frames`, the sorts before the match that S after it starts
+// (index 0 unused).
+std::vector<uint32_t> countSorts(TitleCamera& camera, unsigned long frames, Progress& progress) {
+    std::vector<uint32_t> sortsAfter(frames + 1);
+    for (unsigned long n = 1; n <= frames; ++n) {
+        sortsAfter[n] = camera.sortsBeforeMatch(n);
+        progress.show("Counting the sorts before each match: frame %lu of %lu", n, frames);
+    }
+    return sortsAfter;
+}
+
+// 2. The lists the title leaves after each of its sorts, each different one numbered in the
+// order it first comes (from 0), and whether they repeat.
 class TitleOrders {
   public:
     // Learns them from the game, which has run its first title frame and so its first sort: a
-    // copy of it sorts on and reports the lists after sort 1, 2, ... up to `needed` sorts and
-    // then on to the first repeat, `most` sorts at most (or `needed`, if that is more).
+    // copy of it sorts on and reports the lists after sort 1, 2, ... until they repeat, for at
+    // most `most` sorts, or `needed` if that is more.
     void learn(Game& game, uint32_t needed, uint32_t most, GameCopies& copies, Progress& progress) {
         const uint32_t last = std::max(needed, most);
         copies.start("the sorting of the title's lists", 0, [&](int report) {
@@ -185,25 +213,26 @@ class TitleOrders {
             repeat_ = Repeat{sorts, static_cast<uint32_t>(first - afterSort_.begin()) + 1};
     }
 
+    struct Repeat {
+        uint32_t sort;    // the sort whose lists are those of an earlier one
+        uint32_t earlier; // that earlier sort
+        // From the earlier sort on, the lists come round again after this many sorts.
+        uint32_t period() const { return sort - earlier; }
+    };
+    const std::optional<Repeat>& repeat() const { return repeat_; }
+
     // The number of the lists after sort k (from 1); none when k lies beyond the sorts learnt
     // and no repeat is known.
     std::optional<uint32_t> orderAfter(uint32_t k) const {
         if (k >= 1 && k <= afterSort_.size()) return afterSort_[k - 1];
         if (!repeat_ || k < repeat_->earlier) return std::nullopt;
-        const uint32_t period = repeat_->sort - repeat_->earlier;
-        return afterSort_[repeat_->earlier - 1 + (k - repeat_->earlier) % period];
+        return afterSort_[repeat_->earlier - 1 + (k - repeat_->earlier) % repeat_->period()];
     }
 
     const Lists& lists(uint32_t order) const { return lists_[order]; }
     // The number of different lists seen, which is all the title can leave once a repeat is known.
     size_t orders() const { return lists_.size(); }
     size_t sortsLearnt() const { return afterSort_.size(); }
-
-    struct Repeat {
-        uint32_t sort;    // the sort whose lists are those of an earlier one
-        uint32_t earlier; // that earlier sort
-    };
-    const std::optional<Repeat>& repeat() const { return repeat_; }
 
   private:
     std::vector<Lists> lists_;        // by number
@@ -216,15 +245,31 @@ struct Range {
     unsigned long first = 0, last = 0;
 };
 
-std::vector<Range> rangesOf(const std::vector<uint32_t>& orderOf) {
+// 3. Which lists each frame's match starts from, the ranges, and the frames whose matches are
+// played.
+struct Plan {
+    std::vector<uint32_t> orderOf; // by frame, from 1
     std::vector<Range> ranges;
-    for (unsigned long n = 1; n < orderOf.size(); ++n) {
-        if (!ranges.empty() && orderOf[n] == orderOf[ranges.back().last])
-            ranges.back().last = n;
+    std::vector<bool> play; // by frame, from 1
+    size_t toPlay = 0;
+};
+
+Plan planMatches(const TitleOrders& title, const std::vector<uint32_t>& sortsAfter, bool every) {
+    Plan plan;
+    const unsigned long frames = sortsAfter.size() - 1;
+    plan.orderOf.resize(frames + 1);
+    for (unsigned long n = 1; n <= frames; ++n) {
+        plan.orderOf[n] = *title.orderAfter(sortsAfter[n]);
+        if (!plan.ranges.empty() && plan.orderOf[n] == plan.orderOf[n - 1])
+            plan.ranges.back().last = n;
         else
-            ranges.push_back({n, n});
+            plan.ranges.push_back({n, n});
     }
-    return ranges;
+    plan.play.assign(frames + 1, every);
+    plan.play[0] = false;
+    for (const Range& r : plan.ranges) plan.play[r.first] = plan.play[r.last] = true;
+    plan.toPlay = static_cast<size_t>(std::count(plan.play.begin(), plan.play.end(), true));
+    return plan;
 }
 
 // What a copy reported: its match's start and its end.
@@ -239,7 +284,7 @@ struct Played {
 void playCopy(Game& game, int report) {
     const int null = open("/dev/null", O_WRONLY);
     if (null < 0 || dup2(null, STDOUT_FILENO) < 0) {
-        std::perror("quorvine_title_sweep: /dev/null");
+        std::fprintf(stderr, "%s: /dev/null: %s\n", kToolName, std::strerror(errno));
         std::_Exit(kCopyFailed);
     }
     close(null);
@@ -268,6 +313,61 @@ bool readPlayed(int report, const Lists& predicted, Played& p) {
     return true;
 }
 
+// 4. The game runs its title on, frame by frame, and a copy of it plays the match after each
+// frame of the plan, the copies' reports read as they come.
+std::map<unsigned long, Played> playMatches(Game& game, const Plan& plan, const TitleOrders& title,
+                                            size_t jobs, GameCopies& copies, Progress& progress) {
+    std::map<unsigned long, Played> played;
+    const auto collect = [&] {
+        copies.collect([&](int report, unsigned long frame) {
+            return readPlayed(report, title.lists(plan.orderOf[frame]), played[frame]);
+        });
+    };
+    const unsigned long frames = plan.play.size() - 1;
+    for (unsigned long n = 1; n <= frames; ++n) {
+        if (n > 1) game.step();
+        if (plan.play[n]) {
+            while (copies.running() >= jobs) collect();
+            copies.start("the match after frame " + std::to_string(n), n,
+                         [&](int report) { playCopy(game, report); });
+        }
+        progress.show("Title frame %lu of %lu; matches: %zu played, %zu playing, %zu to come", n,
+                      frames, played.size(), copies.running(),
+                      plan.toPlay - played.size() - copies.running());
+    }
+    while (copies.running() > 0) {
+        collect();
+        progress.show("Matches: %zu played, %zu playing", played.size(), copies.running());
+    }
+    return played;
+}
+
+// How the title's lists go on past the frames swept, once they repeat.
+struct Beyond {
+    unsigned long repeatFrame = 0; // the frame of the sort that repeats earlier lists
+    size_t reachedBySweep = 0;     // the different lists the frames swept start from
+    // The first frame after which S has started from every list the title can leave, when the
+    // frames swept fall short of it.
+    std::optional<unsigned long> reachingEvery;
+};
+
+std::optional<Beyond> lookBeyond(const TitleOrders& title, const Plan& plan, TitleCamera& camera,
+                                 std::vector<char*>& gameArgs, Progress& progress) {
+    if (!title.repeat()) return std::nullopt;
+    Beyond beyond;
+    beyond.repeatFrame = frameOfTitleSort(gameArgs, title.repeat()->sort);
+    std::set<uint32_t> reached(plan.orderOf.begin() + 1, plan.orderOf.end());
+    beyond.reachedBySweep = reached.size();
+    unsigned long n = plan.orderOf.size() - 1;
+    if (reached.size() == title.orders()) return beyond;
+    while (reached.size() < title.orders()) {
+        reached.insert(*title.orderAfter(camera.sortsBeforeMatch(++n)));
+        progress.show("Counting the sorts before each match: frame %lu", n);
+    }
+    beyond.reachingEvery = n;
+    return beyond;
+}
+
 // A run of frames that led to one final table, each frame played or in a range whose played
 // frames all led to it.
 struct Row {
@@ -275,9 +375,15 @@ struct Row {
     std::optional<Scores> scores; // none: frames not played in a range of differing tables
 };
 
-// The rows of the ranges; the number of ranges whose played frames led to more than one table.
-size_t rowsOf(const std::vector<Range>& ranges, const std::map<unsigned long, Played>& played,
-              std::vector<Row>& rows) {
+// 5. The table: the rows of the ranges, and how many ranges had played frames that led to more
+// than one final table.
+struct Table {
+    std::vector<Row> rows;
+    size_t differingRanges = 0;
+};
+
+Table tableOf(const std::vector<Range>& ranges, const std::map<unsigned long, Played>& played) {
+    std::vector<Row> rows;
     size_t differing = 0;
     for (const Range& r : ranges) {
         const auto begin = played.lower_bound(r.first), end = played.upper_bound(r.last);
@@ -299,15 +405,15 @@ size_t rowsOf(const std::vector<Range>& ranges, const std::map<unsigned long, Pl
         }
     }
     // Neighbouring rows of one table make one row.
-    std::vector<Row> merged;
+    Table table{{}, differing};
     for (const Row& row : rows) {
-        if (!merged.empty() && merged.back().scores && merged.back().scores == row.scores)
-            merged.back().last = row.last;
+        if (!table.rows.empty() && table.rows.back().scores &&
+            table.rows.back().scores == row.scores)
+            table.rows.back().last = row.last;
         else
-            merged.push_back(row);
+            table.rows.push_back(row);
     }
-    rows = std::move(merged);
-    return differing;
+    return table;
 }
 
 // The text right-aligned in a column of the width, after the two blanks between columns.
@@ -341,119 +447,46 @@ std::string sortsOf(const Row& row, const std::vector<uint32_t>& sortsAfter) {
     return text;
 }
 
-void printRows(const Game& game, const std::vector<Row>& rows,
-               const std::vector<uint32_t>& sortsAfter) {
-    // Each row's first three cells, each column as wide as its widest cell or heading.
-    const std::array<std::string, 3> headings{"S after frame", "at 60 fps", "sorts"};
-    std::array<size_t, 3> widths{headings[0].size(), headings[1].size(), 7};
-    std::vector<std::array<std::string, 3>> cells;
-    for (const Row& row : rows) {
+// The table: the frames left-aligned, the other columns right-aligned, each column as wide as
+// its widest cell or heading; a score column at least six wide.
+void printTable(const Game& game, const Table& table, const std::vector<uint32_t>& sortsAfter) {
+    using Leading = std::array<std::string, 3>;
+    const Leading headings{"S after frame", "at 60 fps", "sorts"};
+    std::array<size_t, 3> widths{};
+    std::vector<Leading> cells;
+    for (const Row& row : table.rows)
         cells.push_back({span(std::to_string(row.first), std::to_string(row.last)),
                          span(timeOf(row.first), timeOf(row.last)), sortsOf(row, sortsAfter)});
-        for (size_t c = 0; c < widths.size(); ++c)
-            widths[c] = std::max(widths[c], cells.back()[c].size());
+    for (size_t c = 0; c < widths.size(); ++c) {
+        widths[c] = headings[c].size();
+        for (const Leading& texts : cells) widths[c] = std::max(widths[c], texts[c].size());
     }
-    const auto leading = [&](const std::array<std::string, 3>& texts) {
+    const auto leading = [&](const Leading& texts) {
         return texts[0] + std::string(widths[0] - texts[0].size(), ' ') +
                cell(texts[1], widths[1]) + cell(texts[2], widths[2]);
     };
-    std::vector<size_t> teamWidths;
+    std::array<size_t, kTeams> teamWidths{};
     std::string heading = leading(headings);
     for (int t = 0; t < kTeams; ++t) {
         const std::string& name = game.teams[t].name;
-        teamWidths.push_back(std::max<size_t>(6, name.size()));
-        heading += cell(name, teamWidths.back());
+        teamWidths[t] = std::max<size_t>(6, name.size());
+        heading += cell(name, teamWidths[t]);
     }
     std::printf("%s\n", heading.c_str());
-    for (size_t r = 0; r < rows.size(); ++r) {
+    for (size_t r = 0; r < table.rows.size(); ++r) {
         std::string line = leading(cells[r]);
-        if (rows[r].scores)
+        if (const std::optional<Scores>& scores = table.rows[r].scores)
             for (int t = 0; t < kTeams; ++t)
-                line += cell(std::to_string((*rows[r].scores)[t]), teamWidths[t]);
+                line += cell(std::to_string((*scores)[t]), teamWidths[t]);
         else
             line += "  not played";
         std::printf("%s\n", line.c_str());
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    Options options = parseOptions(argc, argv);
-    std::vector<char*>& gameArgs = options.gameArgs;
-    Progress progress;
-    GameCopies copies(options.jobs, progress);
-
-    // 1. The sorts before the match of each frame.
-    TitleCamera camera(gameArgs);
-    std::vector<uint32_t> sortsAfter(options.frames + 1);
-    for (unsigned long n = 1; n <= options.frames; ++n) {
-        sortsAfter[n] = camera.sortsBeforeMatch(n);
-        progress.show("Counting the sorts before each match: frame %lu of %lu", n, options.frames);
-    }
-    const uint32_t mostSortsSwept = *std::max_element(sortsAfter.begin(), sortsAfter.end());
-
-    // 2. The lists after each sort.
-    auto game = std::make_unique<Game>(static_cast<int>(gameArgs.size() - 1), gameArgs.data());
-    theGame = game.get();
-    game->reset();
-    game->step();
-    TitleOrders title;
-    title.learn(*game, mostSortsSwept, static_cast<uint32_t>(options.sorts), copies, progress);
-
-    // 3. The ranges, and the frames whose matches are played.
-    std::vector<uint32_t> orderOf(options.frames + 1);
-    for (unsigned long n = 1; n <= options.frames; ++n)
-        orderOf[n] = *title.orderAfter(sortsAfter[n]);
-    const std::vector<Range> ranges = rangesOf(orderOf);
-    std::vector<bool> play(options.frames + 1, options.every);
-    for (const Range& r : ranges) play[r.first] = play[r.last] = true;
-    const size_t toPlay = static_cast<size_t>(std::count(play.begin(), play.end(), true));
-
-    // 4. The matches.
-    std::map<unsigned long, Played> played;
-    const auto collect = [&] {
-        copies.collect([&](int report, unsigned long frame) {
-            return readPlayed(report, title.lists(orderOf[frame]), played[frame]);
-        });
-    };
-    for (unsigned long n = 1; n <= options.frames; ++n) {
-        if (n > 1) game->step();
-        if (play[n]) {
-            while (copies.running() >= options.jobs) collect();
-            copies.start("the match after frame " + std::to_string(n), n,
-                         [&](int report) { playCopy(*game, report); });
-        }
-        progress.show("Title frame %lu of %lu; matches: %zu played, %zu playing, %zu to come", n,
-                      options.frames, played.size(), copies.running(),
-                      toPlay - played.size() - copies.running());
-    }
-    while (copies.running() > 0) {
-        collect();
-        progress.show("Matches: %zu played, %zu playing", played.size(), copies.running());
-    }
-
-    // The first frame after which S has started from every list the title can leave.
-    std::optional<unsigned long> reachingEvery;
-    std::set<uint32_t> reached(orderOf.begin() + 1, orderOf.end());
-    const size_t reachedBySweep = reached.size();
-    if (title.repeat() && reached.size() < title.orders()) {
-        unsigned long n = options.frames;
-        while (reached.size() < title.orders()) {
-            reached.insert(*title.orderAfter(camera.sortsBeforeMatch(++n)));
-            progress.show("Counting the sorts before each match: frame %lu", n);
-        }
-        reachingEvery = n;
-    }
-    std::optional<unsigned long> repeatFrame;
-    if (title.repeat()) repeatFrame = frameOfTitleSort(gameArgs, title.repeat()->sort);
-    progress.clear();
-
-    // 5. What the sweep found.
-    std::vector<Row> rows;
-    const size_t differing = rowsOf(ranges, played, rows);
-    printRows(*game, rows, sortsAfter);
-
+// The copies that did not start as predicted, a line each; how many did.
+size_t printMispredictions(const std::map<unsigned long, Played>& played,
+                           const std::vector<uint32_t>& sortsAfter) {
     size_t asPredicted = 0;
     for (const auto& [frame, p] : played) {
         if (p.sorts == sortsAfter[frame] && p.predictedLists)
@@ -464,43 +497,81 @@ int main(int argc, char** argv) {
                         frame, p.sorts, sortsAfter[frame],
                         p.predictedLists ? "the predicted" : "other");
     }
-    std::printf(
-        "\n%s: S after any frame of a range starts the match from the same lists of zombies "
-        "and plants.\n",
-        (count(ranges.size(), "range") + " of frames").c_str());
+    return asPredicted;
+}
+
+// How the title's lists go on: their repeat and whether the frames swept reach every list, or
+// else how far they were followed.
+std::string howTheListsGoOn(const TitleOrders& title, const std::optional<Beyond>& beyond) {
+    if (!beyond)
+        return "The title's lists took a new order at each of the " +
+               count(title.sortsLearnt(), "sort") +
+               " followed (--sorts, or as many as the frames swept need): later sorts may leave "
+               "new ones.";
+    const TitleOrders::Repeat& repeat = *title.repeat();
+    const std::string from = std::to_string(repeat.earlier);
+    const std::string goingOn = repeat.period() == 1
+                                    ? "every sort leaves them as they are"
+                                    : "they repeat every " + count(repeat.period(), "sort");
+    const bool one = title.orders() == 1;
+    const std::string lists =
+        one ? "one list" : std::to_string(title.orders()) + " different lists";
+    std::string text = "The title's lists after sort " + std::to_string(repeat.sort) + " (frame " +
+                       std::to_string(beyond->repeatFrame) + ") are those after sort " + from +
+                       ": from sort " + from + " on " + goingOn + ", so the title leaves " + lists +
+                       " in all, however long it shows.\n";
+    if (beyond->reachingEvery)
+        return text + "The frames swept reach " + std::to_string(beyond->reachedBySweep) +
+               " of them; --frames " + std::to_string(*beyond->reachingEvery) + " reaches all " +
+               std::to_string(title.orders()) + ".";
+    return text + "The frames swept reach " + (one ? "it" : "all of them") +
+           ": S after any later frame starts from the lists of one of the rows above.";
+}
+
+void printSummary(const Plan& plan, const std::map<unsigned long, Played>& played,
+                  size_t asPredicted, const Table& table, bool every, const std::string& goingOn) {
+    std::printf("\n%s of frames: S after any frame of a range starts the match from the same "
+                "lists of zombies and plants.\n",
+                count(plan.ranges.size(), "range").c_str());
     std::printf("Played %s, after %s.\n", count(played.size(), "match").c_str(),
-                options.every ? "every frame" : "the first and the last frame of each range");
+                every ? "every frame" : "the first and the last frame of each range");
     std::printf("%zu of %zu started as predicted: after the sorts counted for their frame, from "
                 "the lists that many sorts leave.\n",
                 asPredicted, played.size());
-    if (differing == 0)
+    if (table.differingRanges == 0)
         std::printf("Each range led to one final table.\n");
     else
         std::printf("%s led to more than one final table; the frames of those ranges that were "
                     "not played show as \"not played\".\n",
-                    count(differing, "range").c_str());
-    if (const auto& repeat = title.repeat()) {
-        const uint32_t period = repeat->sort - repeat->earlier;
-        std::printf("The title's lists after sort %u (frame %lu) are those after sort %u: from "
-                    "sort %u on %s, so the title leaves %s in all, however long it shows.\n",
-                    repeat->sort, *repeatFrame, repeat->earlier, repeat->earlier,
-                    period == 1 ? "every sort leaves them as they are"
-                                : ("they repeat every " + count(period, "sort")).c_str(),
-                    title.orders() == 1
-                        ? "one list"
-                        : (std::to_string(title.orders()) + " different lists").c_str());
-        if (reachingEvery)
-            std::printf("The frames swept reach %zu of them; --frames %lu reaches all %zu.\n",
-                        reachedBySweep, *reachingEvery, title.orders());
-        else
-            std::printf("The frames swept reach %s: S after any later frame starts from the lists "
-                        "of one of the rows above.\n",
-                        title.orders() == 1 ? "it" : "all of them");
-    } else {
-        std::printf("The title's lists took a new order at each of the %s followed (--sorts, or "
-                    "as many as the frames swept need): later sorts may leave new ones.\n",
-                    count(title.sortsLearnt(), "sort").c_str());
-    }
+                    count(table.differingRanges, "range").c_str());
+    std::printf("%s\n", goingOn.c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options = parseOptions(argc, argv);
+    fatalMessageHook = Progress::clearFromSignalHandler;
+    std::unique_ptr<Game> game = gameOnTheTitle(options.gameArgs);
+    Progress progress;
+    GameCopies copies(kToolName, options.jobs, progress);
+    TitleCamera camera(options.gameArgs);
+
+    const std::vector<uint32_t> sortsAfter = countSorts(camera, options.frames, progress);
+    TitleOrders title;
+    title.learn(*game, *std::max_element(sortsAfter.begin(), sortsAfter.end()),
+                static_cast<uint32_t>(options.sorts), copies, progress);
+    const Plan plan = planMatches(title, sortsAfter, options.every);
+    const std::map<unsigned long, Played> played =
+        playMatches(*game, plan, title, options.jobs, copies, progress);
+    const std::optional<Beyond> beyond =
+        lookBeyond(title, plan, camera, options.gameArgs, progress);
+    progress.clear();
+
+    const Table table = tableOf(plan.ranges, played);
+    printTable(*game, table, sortsAfter);
+    const size_t asPredicted = printMispredictions(played, sortsAfter);
+    printSummary(plan, played, asPredicted, table, options.every, howTheListsGoOn(title, beyond));
     game.reset();
     theGame = nullptr;
     return 0;

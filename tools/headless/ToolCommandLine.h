@@ -5,6 +5,7 @@
 #include "match/CommandLine.h"
 #include "match/Console.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,12 @@
 #include <vector>
 
 namespace tool {
+
+// One of a tool's own options, and whether a value follows it.
+struct Option {
+    const char* name;
+    bool takesValue;
+};
 
 // Reads the tool's options from the front of the command line, word by word; the first word
 // that is none of them begins the game's words.
@@ -52,27 +59,24 @@ class CommandLine {
     // words (it takes a last word that begins with -h or --help, and -h or a word that begins
     // with --help where an option may stand), the tool prints its help instead, which names
     // the tool's options too. Otherwise a problem with the tool's options, or words the game
-    // would refuse, end the tool as a usage error: the game's reason, or, when the word it
-    // refuses is one of the tool's `options`, where that option goes.
+    // would refuse, end the tool as a usage error: the game's reason, or, when one of the
+    // tool's `options` stands among those words and makes the game refuse them, where that
+    // option goes.
     std::vector<char*> gameArguments(const char* usageLine, void (*printHelp)(),
-                                     std::initializer_list<const char*> options) const {
+                                     std::initializer_list<Option> options) const {
         std::vector<char*> words{argv_[0]};
         for (int i = next_; i < argc_; ++i) words.push_back(argv_[i]);
         words.push_back(nullptr);
-        CommandLineSettings unused;
         CommandLineRefusal refusal;
-        const CommandLineRequest request =
-            readCommandLine(static_cast<int>(words.size() - 1), words.data(), unused, &refusal);
+        const CommandLineRequest request = read(words, &refusal);
         if (request == CommandLineRequest::Help) printHelp();
         if (!problem_.empty()) usageError(usageLine, problem_.c_str());
         if (request != CommandLineRequest::UsageError) return words;
-        for (const char* option : options) {
-            if (refusal.word > 0 && std::strcmp(words[refusal.word], option) == 0) {
-                const std::string reason = std::string(option) + " is an option of " +
-                                           toolName(usageLine) +
-                                           ": put it before the game's options and team files.";
-                usageError(usageLine, reason.c_str());
-            }
+        if (const Option* option = misplaced(words, refusal, options)) {
+            const std::string reason = std::string(option->name) + " is an option of " +
+                                       toolName(usageLine) +
+                                       ": put it before the game's options and team files.";
+            usageError(usageLine, reason.c_str());
         }
         usageError(usageLine, refusal.reason.c_str());
     }
@@ -85,6 +89,38 @@ class CommandLine {
     }
 
   private:
+    // What the game asks for with the words, which end with a null.
+    static CommandLineRequest read(std::vector<char*>& words, CommandLineRefusal* refusal) {
+        CommandLineSettings unused;
+        return readCommandLine(static_cast<int>(words.size() - 1), words.data(), unused, refusal);
+    }
+
+    // The tool's option that makes the game refuse its words: the word refused, or else the first
+    // of the tool's options among them (its value with it, when it takes one) without which the
+    // game would take the rest. None when the words are wrong for the game anyway, and when a
+    // name of the tool's options stands as a file's name.
+    static const Option* misplaced(const std::vector<char*>& words,
+                                   const CommandLineRefusal& refusal,
+                                   std::initializer_list<Option> options) {
+        const auto named = [&](size_t i) -> const Option* {
+            for (const Option& option : options)
+                if (std::strcmp(words[i], option.name) == 0) return &option;
+            return nullptr;
+        };
+        if (refusal.word > 0)
+            if (const Option* option = named(static_cast<size_t>(refusal.word))) return option;
+        const size_t end = words.size() - 1; // the null
+        for (size_t i = 1; i < end; ++i) {
+            const Option* option = named(i);
+            if (!option) continue;
+            const size_t after = std::min(end, i + (option->takesValue ? 2 : 1));
+            std::vector<char*> rest(words.begin(), words.begin() + static_cast<long>(i));
+            rest.insert(rest.end(), words.begin() + static_cast<long>(after), words.end());
+            if (read(rest, nullptr) != CommandLineRequest::UsageError) return option;
+        }
+        return nullptr;
+    }
+
     // The first word of the usage line after "Usage: ".
     static std::string toolName(const char* usageLine) {
         std::string_view line = usageLine;
