@@ -30,8 +30,8 @@ using FatalExitHook = void (*)(uint32_t code);
 extern FatalExitHook fatalExitHook;
 
 // Null in the game. When set, fatalError calls it before it prints: a tool that keeps a
-// progress line on the terminal takes the line away there, so that the message starts on a line
-// of its own.
+// progress line on the terminal takes the line away there, so that no progress text stays on the
+// screen above the message.
 using FatalMessageHook = void (*)();
 extern FatalMessageHook fatalMessageHook;
 

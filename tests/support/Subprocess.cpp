@@ -3,11 +3,14 @@
 #include "support/TempDir.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <poll.h>
 #include <pty.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -59,9 +62,19 @@ Started startForked(const std::function<void()>& child) {
     return {pid, outFd, errFd};
 }
 
-ProcessResult finishForked(const Started& started) {
+// Waits for the child to end; one still running after the deadline, if there is one, is killed.
+ProcessResult finishForked(const Started& started,
+                           std::optional<std::chrono::seconds> deadline = std::nullopt) {
     int wstatus = 0;
-    waitpid(started.pid, &wstatus, 0);
+    if (deadline) {
+        const auto end = std::chrono::steady_clock::now() + *deadline;
+        while (waitpid(started.pid, &wstatus, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= end) kill(started.pid, SIGKILL);
+            usleep(10000);
+        }
+    } else {
+        waitpid(started.pid, &wstatus, 0);
+    }
     ProcessResult result;
     result.out = slurp(started.outFd);
     result.err = slurp(started.errFd);
@@ -104,8 +117,9 @@ bool passOutputAsIs(int terminal) {
 
 } // namespace
 
-ProcessResult runInChild(const std::function<void()>& fn) {
-    return runForked(fn);
+ProcessResult runInChild(const std::function<void()>& fn,
+                         std::optional<std::chrono::seconds> deadline) {
+    return finishForked(startForked(fn), deadline);
 }
 
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
@@ -114,7 +128,8 @@ ProcessResult runProgram(const std::string& program, const std::vector<std::stri
 }
 
 ProcessResult runProgramOnTerminal(const std::string& program, const std::vector<std::string>& args,
-                                   const std::string& cwd, const TerminalWatch& watch) {
+                                   const std::string& cwd, const TerminalWatch& watch,
+                                   std::chrono::seconds deadline) {
     int terminal = -1, programEnd = -1;
     if (openpty(&terminal, &programEnd, nullptr, nullptr, nullptr) != 0) {
         const int error = errno;
@@ -139,7 +154,18 @@ ProcessResult runProgramOnTerminal(const std::string& program, const std::vector
     // reading ends with an error once the program has gone.
     std::string written;
     char buffer[4096];
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    bool killed = false;
     for (;;) {
+        if (!killed) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                end - std::chrono::steady_clock::now());
+            pollfd ready{terminal, POLLIN, 0};
+            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) == 0) {
+                kill(started.pid, SIGKILL);
+                killed = true;
+            }
+        }
         const ssize_t n = read(terminal, buffer, sizeof buffer);
         if (n > 0) {
             written.append(buffer, static_cast<size_t>(n));
@@ -173,30 +199,64 @@ std::vector<ProcessResult> runProgramsAtOnce(const std::string& program,
     return results;
 }
 
-std::vector<pid_t> childrenOf(pid_t pid) {
-    std::vector<pid_t> children;
+namespace {
+
+// What /proc says of a process after its name: its state, its parent and its start time; none
+// when it is gone.
+struct ProcessStat {
+    char state = 0;
+    pid_t parent = 0;
+    unsigned long long start = 0;
+};
+
+std::optional<ProcessStat> statOf(pid_t pid) {
+    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+    // "pid (name) state ppid ... starttime ...": the name may hold blanks and parentheses, and
+    // the start time is the 20th field after it.
+    const size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) return std::nullopt;
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    ProcessStat s;
+    fields >> s.state >> s.parent;
+    std::string skipped;
+    for (int field = 3; field < 20; ++field) fields >> skipped;
+    fields >> s.start;
+    if (!fields) return std::nullopt;
+    return s;
+}
+
+} // namespace
+
+std::vector<ProcessTag> childrenOf(pid_t pid) {
+    std::vector<ProcessTag> children;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string stat = readFile(entry.path().string() + "/stat");
-        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
-        const size_t nameEnd = stat.rfind(')');
-        if (nameEnd == std::string::npos) continue;
-        char state = 0;
-        int parent = 0;
-        if (std::sscanf(stat.c_str() + nameEnd + 1, " %c %d", &state, &parent) == 2 &&
-            parent == pid)
-            children.push_back(std::stoi(stat));
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t child = std::stoi(name);
+        if (const auto stat = statOf(child); stat && stat->parent == pid)
+            children.push_back({child, stat->start});
     }
     return children;
 }
 
+bool stillRuns(const ProcessTag& process) {
+    const auto stat = statOf(process.pid);
+    return stat && stat->start == process.start && stat->state != 'Z';
+}
+
+bool suspended(pid_t pid) {
+    const auto stat = statOf(pid);
+    return stat && stat->state == 'T';
+}
+
 bool ended(pid_t pid) {
-    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
-    const size_t nameEnd = stat.rfind(')');
-    return nameEnd == std::string::npos || stat.compare(nameEnd, 3, ") Z") == 0;
+    const auto stat = statOf(pid);
+    return !stat || stat->state == 'Z';
 }
 
 bool within(const std::function<bool()>& condition) {
-    for (int i = 0; i < 6000; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < deadline) {
         if (condition()) return true;
         usleep(10000);
     }

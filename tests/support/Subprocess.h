@@ -1,6 +1,7 @@
 // Running code or the real binary in a child process and capturing what it prints.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,8 +15,10 @@ struct ProcessResult {
     int status = -1; // exit status, or 128 + signal number
 };
 
-// Runs fn in a forked child; the child exits with 0 when fn returns.
-ProcessResult runInChild(const std::function<void()>& fn);
+// Runs fn in a forked child; the child exits with 0 when fn returns. A child still running after
+// the deadline, when there is one, is killed (status 137).
+ProcessResult runInChild(const std::function<void()>& fn,
+                         std::optional<std::chrono::seconds> deadline = std::nullopt);
 
 // Changes to a child's environment: a value sets the variable, no value removes it.
 using EnvChanges = std::vector<std::pair<std::string, std::optional<std::string>>>;
@@ -34,10 +37,13 @@ using TerminalWatch = std::function<void(pid_t program, const std::string& writt
 // the order it came, and err stays empty. The terminal passes "\n" on as it is (a player's
 // turns it into "\r\n"), so that out is the program's own bytes; screenOf (TerminalScreen.h)
 // shows what a player would see. `watch`, when given, sees the terminal while the program runs.
-// Throws std::system_error when no terminal can be opened.
+// A program still running after the deadline is killed (status 137), so that a test of a
+// program that fails to end fails instead of waiting for good. Throws std::system_error when no
+// terminal can be opened.
 ProcessResult runProgramOnTerminal(const std::string& program, const std::vector<std::string>& args,
                                    const std::string& cwd = ".",
-                                   const TerminalWatch& watch = nullptr);
+                                   const TerminalWatch& watch = nullptr,
+                                   std::chrono::seconds deadline = std::chrono::minutes(5));
 
 // A program started in the background, its standard output and error going to files of their
 // own.
@@ -59,13 +65,27 @@ std::vector<ProcessResult> runProgramsAtOnce(const std::string& program,
                                              const std::vector<std::vector<std::string>>& runs,
                                              const std::string& cwd = ".");
 
+// A process as a test follows it: its ID and when it started, so that a later process given the
+// same ID is not taken for it.
+struct ProcessTag {
+    pid_t pid = 0;
+    unsigned long long start = 0; // in clock ticks after boot
+};
+
 // The processes whose parent is pid.
-std::vector<pid_t> childrenOf(pid_t pid);
+std::vector<ProcessTag> childrenOf(pid_t pid);
+
+// Whether that very process is still running (not gone, and not ended waiting for its parent).
+bool stillRuns(const ProcessTag& process);
+
+// Whether the process is suspended (stopped by SIGSTOP or the like).
+bool suspended(pid_t pid);
 
 // Whether the process has ended (gone, or waiting for its parent to hear of it).
 bool ended(pid_t pid);
 
-// Waits for the condition, at most a minute, however busy the machine; whether it came.
+// Waits for the condition for a minute at most by the clock, checking it every 10 ms; whether it
+// came.
 bool within(const std::function<bool()>& condition);
 
 // Writes text to dir/name and returns the full path.

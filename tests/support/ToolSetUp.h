@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -32,6 +33,16 @@ struct EdgeSetUp {
     }
     const std::string& dir() const { return scratch.path(); }
 };
+
+// Each of a tool's copies of the game has ended; one still running fails the test, and is
+// ended.
+inline void expectEnded(const std::vector<ProcessTag>& copies) {
+    for (const ProcessTag& copy : copies) {
+        const bool running = stillRuns(copy);
+        EXPECT_FALSE(running) << "copy " << copy.pid << " left running";
+        if (running) kill(copy.pid, SIGKILL);
+    }
+}
 
 // The words of a command line, for failure messages.
 inline std::string commandOf(const std::vector<std::string>& args) {

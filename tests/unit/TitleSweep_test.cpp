@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -202,13 +201,13 @@ TEST(TitleSweep, StopsEveryCopyWhenStopped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const StartedProgram sweep = startProgram(QUORVINE_TITLE_SWEEP, args, setUp.dir());
-        std::vector<pid_t> copies;
+        std::vector<ProcessTag> copies;
         const bool started = within([&] {
             copies = childrenOf(sweep.pid);
             return copies.size() == 3;
         });
         EXPECT_TRUE(started) << copies.size() << " copies of the game running";
-        if (started) kill(c.toCopy ? copies.front() : sweep.pid, c.signal);
+        if (started) kill(c.toCopy ? copies.front().pid : sweep.pid, c.signal);
         if (!within([&] { return ended(sweep.pid); })) {
             ADD_FAILURE() << "the sweep is still running";
             kill(sweep.pid, SIGKILL);
@@ -222,10 +221,7 @@ TEST(TitleSweep, StopsEveryCopyWhenStopped) {
                 << r.err;
         else
             EXPECT_EQ(r.err, "");
-        for (const pid_t copy : copies) {
-            EXPECT_TRUE(kill(copy, 0) != 0 && errno == ESRCH) << "copy " << copy << " left";
-            kill(copy, SIGKILL);
-        }
+        expectEnded(copies);
     }
 }
 

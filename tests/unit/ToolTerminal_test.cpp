@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,20 +39,30 @@ TEST(ToolsOnATerminal, ReportAMissingFileAtOnce) {
     }
 }
 
-// Stopped while its progress line shows, a tool takes the line away and ends by the signal.
+// Stopped while its progress line shows, a tool takes the line away and ends by the signal: the
+// runner during a long title, the sweep while it runs its title with a copy of the game playing
+// an endless match (from frame 1, the first of the one range).
 TEST(ToolsOnATerminal, TakeTheProgressLineAwayWhenStopped) {
     const EdgeSetUp setUp;
-    const ToolRun runs[] = {
-        {QUORVINE_HEADLESS, {"--title-frames", "100000000", "-Z", "clock.zom", "default.qtm"}},
-        {QUORVINE_TITLE_SWEEP, {"--frames", "10000000", "-Z", "clock.zom", "default.qtm"}},
+    std::filesystem::copy_file(std::string(QUORVINE_FIXTURES) + "/match/endless.zom",
+                               setUp.dir() + "/endless.zom");
+    const struct {
+        ToolRun run;
+        const char* progress; // the progress line to stop the tool at
+    } cases[] = {
+        {{QUORVINE_HEADLESS, {"--title-frames", "100000000", "-Z", "clock.zom", "default.qtm"}},
+         "\r\33[KTitle frame "},
+        {{QUORVINE_TITLE_SWEEP,
+          {"--frames", "1000000", "--jobs", "2", "-Z", "endless.zom", "edge.qtm"}},
+         "\r\33[KTitle frame "},
     };
-    for (const ToolRun& run : runs) {
+    for (const auto& [run, progress] : cases) {
         for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
             SCOPED_TRACE(run.tool + commandOf(run.args) + ", signal " + std::to_string(signal));
             bool sent = false;
             const ProcessResult r = runProgramOnTerminal(
                 run.tool, run.args, setUp.dir(), [&](pid_t tool, const std::string& written) {
-                    if (!sent && written.find("\r\33[K") != std::string::npos) {
+                    if (!sent && written.find(progress) != std::string::npos) {
                         kill(tool, signal);
                         sent = true;
                     }
@@ -63,6 +75,45 @@ TEST(ToolsOnATerminal, TakeTheProgressLineAwayWhenStopped) {
                 ADD_FAILURE() << e.what() << "\n" << visible(r.out);
             }
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Whether the process has a handler of its own for the signal, as /proc tells.
+bool catches(pid_t pid, int signal) {
+    std::istringstream status(readFile("/proc/" + std::to_string(pid) + "/status"));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("SigCgt:"))
+            return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1) != 0;
+    return false;
+}
+
+// A tool started to ignore the hang-up (under nohup) keeps ignoring it while it takes its other
+// stop signals, and plays on to its table. The hang-up comes once the tool has its handlers.
+TEST(ToolSignals, AHangUpIgnoredFromTheStartStaysIgnored) {
+    const EdgeSetUp setUp;
+    const struct {
+        ToolRun run;
+        const char* printed; // in what the tool prints at its end
+    } cases[] = {
+        {{QUORVINE_HEADLESS, {"--title-frames", kLongTitleFrames, "-Z", "clock.zom", "edge.qtm"}},
+         "-- Final quorvine scores\n"},
+        {{QUORVINE_TITLE_SWEEP, {"--frames", kLongTitleFrames, "-Z", "clock.zom", "edge.qtm"}},
+         "\nPlayed 2 matches"},
+    };
+    for (const auto& [run, printed] : cases) {
+        SCOPED_TRACE(run.tool + commandOf(run.args));
+        std::vector<std::string> words{run.tool};
+        words.insert(words.end(), run.args.begin(), run.args.end());
+        const StartedProgram tool = startProgram("/usr/bin/nohup", words, setUp.dir());
+        if (within([&] { return catches(tool.pid, SIGINT) || ended(tool.pid); }))
+            kill(tool.pid, SIGHUP);
+        const ProcessResult r = finishProgram(tool);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(printed), std::string::npos) << r.out;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -19,12 +20,17 @@ namespace {
 std::array<std::atomic<pid_t>, GameCopies::kMost> inPlay{};
 static_assert(std::atomic<pid_t>::is_always_lock_free);
 
-// The stop of a tool with copies in play: each is ended and waited for.
-void stopCopiesInPlay() {
-    for (const std::atomic<pid_t>& place : inPlay)
-        if (const pid_t pid = place.load()) kill(pid, SIGTERM);
-    for (const std::atomic<pid_t>& place : inPlay)
-        if (const pid_t pid = place.load()) waitpid(pid, nullptr, 0);
+// Ends every copy in play and waits for it, its place then free: the tool's stop, safe in a
+// signal handler. A copy that was suspended is woken to take its end.
+void endCopiesInPlay() {
+    for (const std::atomic<pid_t>& place : inPlay) {
+        if (const pid_t pid = place.load()) {
+            kill(pid, SIGTERM);
+            kill(pid, SIGCONT);
+        }
+    }
+    for (std::atomic<pid_t>& place : inPlay)
+        if (const pid_t pid = place.exchange(0)) waitpid(pid, nullptr, 0);
 }
 
 void setPlace(pid_t pid, pid_t to) {
@@ -46,9 +52,9 @@ std::string howItEnded(int status) {
 
 } // namespace
 
-GameCopies::GameCopies(const char* tool, size_t most, Progress& progress)
-    : tool_(tool), most_(std::min(most, kMost)), progress_(progress),
-      stopSignals_(stopCopiesInPlay) {}
+GameCopies::GameCopies(std::string tool, size_t most, Progress& progress)
+    : tool_(std::move(tool)), most_(std::min(most, kMost)), progress_(progress),
+      stopSignals_(endCopiesInPlay) {}
 
 GameCopies::~GameCopies() {
     stopAll();
@@ -67,9 +73,8 @@ void GameCopies::start(std::string what, unsigned long tag,
         const StopSignals::Held held;
         pid = fork();
         if (pid == 0) {
-            // The copy is stopped by the signals' default action, and holds no other copy's
-            // pipe, so that each one's end is seen.
-            StopSignals::defaultsInChild();
+            // The copy holds no other copy's pipe, so that each one's end is seen.
+            StopSignals::putBackInChild();
             for (const Copy& c : running_) close(c.report);
             close(ends[0]);
             work(ends[1]);
@@ -113,21 +118,15 @@ void GameCopies::collect(const std::function<bool(int report, unsigned long tag)
 
 void GameCopies::fail(const std::string& reason) {
     progress_.clear();
-    std::fprintf(stderr, "%s: %s\n", tool_, reason.c_str());
+    std::fprintf(stderr, "%s: %s\n", tool_.c_str(), reason.c_str());
     stopAll();
     std::exit(kCopyFailed);
 }
 
 void GameCopies::stopAll() {
     const StopSignals::Held held;
-    for (const Copy& c : running_) {
-        kill(c.pid, SIGTERM);
-        close(c.report);
-    }
-    for (const Copy& c : running_) {
-        waitpid(c.pid, nullptr, 0);
-        setPlace(c.pid, 0);
-    }
+    endCopiesInPlay();
+    for (const Copy& c : running_) close(c.report);
     running_.clear();
 }
 

@@ -14,14 +14,14 @@
 constexpr int kCopyFailed = 3;
 
 // The copies in play, at most `most` at once. Stopping the tool stops them: on SIGTERM, SIGINT
-// or SIGHUP every copy is ended and waited for before the tool ends (StopSignals). When a copy
-// cannot be started or fails, the tool's name and the reason go to standard error, the other
-// copies are ended and waited for, and the tool ends with kCopyFailed. One object at a time: it
-// owns the three signals while it lives.
+// or SIGHUP every copy is ended and waited for before the tool ends (StopSignals, which it holds
+// while it lives). When a copy cannot be started or fails, the tool's name and the reason go to
+// standard error, the other copies are ended and waited for, and the tool ends with kCopyFailed.
+// One object at a time.
 class GameCopies {
   public:
     // `tool` names the tool in its messages ("quorvine_title_sweep").
-    GameCopies(const char* tool, size_t most, Progress& progress);
+    GameCopies(std::string tool, size_t most, Progress& progress);
     GameCopies(const GameCopies&) = delete;
     GameCopies& operator=(const GameCopies&) = delete;
     ~GameCopies();
@@ -54,7 +54,7 @@ class GameCopies {
 
     void stopAll();
 
-    const char* tool_;
+    std::string tool_;
     size_t most_;
     Progress& progress_;
     std::vector<Copy> running_;

@@ -1,14 +1,14 @@
 // Progress of a tool's long work, for a player who watches it on a terminal.
 #pragma once
 
+#include "SignalsHeld.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdarg>
 #include <cstdio>
-#include <pthread.h>
 #include <unistd.h>
 
 // One line on a terminal, standard error unless told otherwise, that says how far a tool has
@@ -37,7 +37,10 @@ class Progress {
     }
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
-    ~Progress() { clear(); }
+    ~Progress() {
+        clear();
+        fd_.store(STDERR_FILENO);
+    }
 
     __attribute__((format(printf, 2, 3))) void show(const char* format, ...) {
         if (!shown_) return;
@@ -68,8 +71,9 @@ class Progress {
     }
 
     // Takes the line away, if one is shown, for a signal handler that is about to end the tool or
-    // to print: safe to call from the handler (it only writes with write(2) and changes a
-    // lock-free flag), and safe when no Progress exists or standard error is no terminal.
+    // for a message about to be printed: safe to call from the handler (it only writes with
+    // write(2) and changes a lock-free flag), and safe when no Progress exists or its line goes to
+    // no terminal.
     static void clearFromSignalHandler() {
         if (!onScreen_.exchange(false)) return;
         const int saved = errno;
@@ -79,19 +83,6 @@ class Progress {
 
   private:
     static_assert(std::atomic<bool>::is_always_lock_free);
-
-    // All signals blocked for the life of the object, then back as they were.
-    struct SignalsHeld {
-        sigset_t before;
-        SignalsHeld() {
-            sigset_t all;
-            sigfillset(&all);
-            pthread_sigmask(SIG_BLOCK, &all, &before);
-        }
-        ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before, nullptr); }
-        SignalsHeld(const SignalsHeld&) = delete;
-        SignalsHeld& operator=(const SignalsHeld&) = delete;
-    };
 
     static void writeAll(const char* text, size_t length) {
         while (length > 0) {

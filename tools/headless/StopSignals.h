@@ -3,13 +3,16 @@
 #pragma once
 
 #include "Progress.h"
+#include "SignalsHeld.h"
 
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <cstddef>
 
 // While it lives, SIGTERM, SIGINT and SIGHUP run the tool's own stop, if it has one, take the
-// progress line away and end the tool by that same signal (143, 130 or 129 in a shell). One
+// progress line away and end the tool by that same signal (143, 130 or 129 in a shell). A signal
+// that the tool was started to ignore (nohup, a background job of a script) stays ignored. One
 // StopSignals at a time: it owns the three signals while it lives.
 class StopSignals {
   public:
@@ -24,51 +27,49 @@ class StopSignals {
         action.sa_handler = onSignal;
         sigemptyset(&action.sa_mask);
         for (int s : kSignals) sigaddset(&action.sa_mask, s);
-        for (int s : kSignals) sigaction(s, &action, nullptr);
+        for (size_t i = 0; i < kSignals.size(); ++i) {
+            sigaction(kSignals[i], nullptr, &before_[i]);
+            if (before_[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &action, nullptr);
+        }
     }
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
     ~StopSignals() {
-        for (int s : kSignals) std::signal(s, SIG_DFL);
+        putBack();
         stop_.store(nullptr);
     }
 
-    // For a child process: the three signals back to their default actions and unblocked, so
-    // that they stop it as they stop any program.
-    static void defaultsInChild() {
-        for (int s : kSignals) std::signal(s, SIG_DFL);
+    // For a child process: the three signals as the tool had them before it took them, and
+    // unblocked, so that they stop the child as they would stop the tool without its stop.
+    static void putBackInChild() {
+        putBack();
         sigset_t none;
         sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
+        pthread_sigmask(SIG_SETMASK, &none, nullptr);
     }
 
     // Holds the three signals back while it lives, so that what the stop reads changes in one
     // step as far as the handler can tell.
-    class Held {
+    class Held : public SignalsHeld {
       public:
-        Held() {
-            sigset_t stops;
-            sigemptyset(&stops);
-            for (int s : kSignals) sigaddset(&stops, s);
-            sigprocmask(SIG_BLOCK, &stops, &before_);
-        }
-        Held(const Held&) = delete;
-        Held& operator=(const Held&) = delete;
-        ~Held() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-
-      private:
-        sigset_t before_;
+        Held() : SignalsHeld{SIGTERM, SIGINT, SIGHUP} {}
     };
 
   private:
+    static void putBack() {
+        for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &before_[i], nullptr);
+    }
+
     static void onSignal(int signal) {
         if (const Stop stop = stop_.load()) stop();
         Progress::clearFromSignalHandler();
-        // Ended by the signal itself, once the handler returns and the signal is unblocked.
-        std::signal(signal, SIG_DFL);
+        // Ended by this signal itself once the handler returns and it is unblocked; another stop
+        // signal already on its way is let go, so that it cannot end the tool in its place.
+        for (int s : kSignals) std::signal(s, s == signal ? SIG_DFL : SIG_IGN);
         std::raise(signal);
     }
 
     static_assert(std::atomic<Stop>::is_always_lock_free);
     static inline std::atomic<Stop> stop_{nullptr};
+    static inline std::array<struct sigaction, kSignals.size()> before_{};
 };

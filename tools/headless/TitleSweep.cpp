@@ -66,10 +66,10 @@
 
 namespace {
 
-constexpr const char* kToolName = "quorvine_title_sweep";
 constexpr const char* kUsageLine =
     "Usage: quorvine_title_sweep [--frames <n>] [--every] [--jobs <n>] [--sorts <n>] [game "
     "options] <file1> [<file2> <file3> <file4>]";
+const std::string kToolName = tool::nameIn(kUsageLine);
 constexpr unsigned long kFramesPerSecond = 60;
 
 using Scores = std::array<int16_t, kTeams>;
@@ -98,7 +98,8 @@ using Lists = std::vector<uint32_t>;
 struct Options {
     unsigned long frames = 36000;
     bool every = false;
-    unsigned long jobs = std::max(1u, std::thread::hardware_concurrency());
+    unsigned long jobs =
+        std::clamp<unsigned long>(std::thread::hardware_concurrency(), 1, GameCopies::kMost);
     unsigned long sorts = 1000;
     std::vector<char*> gameArgs;
 };
@@ -248,6 +249,7 @@ struct Range {
 // 3. Which lists each frame's match starts from, the ranges, and the frames whose matches are
 // played.
 struct Plan {
+    unsigned long frames = 0;      // swept, from 1
     std::vector<uint32_t> orderOf; // by frame, from 1
     std::vector<Range> ranges;
     std::vector<bool> play; // by frame, from 1
@@ -256,16 +258,16 @@ struct Plan {
 
 Plan planMatches(const TitleOrders& title, const std::vector<uint32_t>& sortsAfter, bool every) {
     Plan plan;
-    const unsigned long frames = sortsAfter.size() - 1;
-    plan.orderOf.resize(frames + 1);
-    for (unsigned long n = 1; n <= frames; ++n) {
+    plan.frames = sortsAfter.size() - 1;
+    plan.orderOf.resize(plan.frames + 1);
+    for (unsigned long n = 1; n <= plan.frames; ++n) {
         plan.orderOf[n] = *title.orderAfter(sortsAfter[n]);
         if (!plan.ranges.empty() && plan.orderOf[n] == plan.orderOf[n - 1])
             plan.ranges.back().last = n;
         else
             plan.ranges.push_back({n, n});
     }
-    plan.play.assign(frames + 1, every);
+    plan.play.assign(plan.frames + 1, every);
     plan.play[0] = false;
     for (const Range& r : plan.ranges) plan.play[r.first] = plan.play[r.last] = true;
     plan.toPlay = static_cast<size_t>(std::count(plan.play.begin(), plan.play.end(), true));
@@ -284,7 +286,7 @@ struct Played {
 void playCopy(Game& game, int report) {
     const int null = open("/dev/null", O_WRONLY);
     if (null < 0 || dup2(null, STDOUT_FILENO) < 0) {
-        std::fprintf(stderr, "%s: /dev/null: %s\n", kToolName, std::strerror(errno));
+        std::fprintf(stderr, "%s: /dev/null: %s\n", kToolName.c_str(), std::strerror(errno));
         std::_Exit(kCopyFailed);
     }
     close(null);
@@ -323,8 +325,7 @@ std::map<unsigned long, Played> playMatches(Game& game, const Plan& plan, const 
             return readPlayed(report, title.lists(plan.orderOf[frame]), played[frame]);
         });
     };
-    const unsigned long frames = plan.play.size() - 1;
-    for (unsigned long n = 1; n <= frames; ++n) {
+    for (unsigned long n = 1; n <= plan.frames; ++n) {
         if (n > 1) game.step();
         if (plan.play[n]) {
             while (copies.running() >= jobs) collect();
@@ -332,7 +333,7 @@ std::map<unsigned long, Played> playMatches(Game& game, const Plan& plan, const 
                          [&](int report) { playCopy(game, report); });
         }
         progress.show("Title frame %lu of %lu; matches: %zu played, %zu playing, %zu to come", n,
-                      frames, played.size(), copies.running(),
+                      plan.frames, played.size(), copies.running(),
                       plan.toPlay - played.size() - copies.running());
     }
     while (copies.running() > 0) {
@@ -358,8 +359,10 @@ std::optional<Beyond> lookBeyond(const TitleOrders& title, const Plan& plan, Tit
     beyond.repeatFrame = frameOfTitleSort(gameArgs, title.repeat()->sort);
     std::set<uint32_t> reached(plan.orderOf.begin() + 1, plan.orderOf.end());
     beyond.reachedBySweep = reached.size();
-    unsigned long n = plan.orderOf.size() - 1;
     if (reached.size() == title.orders()) return beyond;
+    // Every count of sorts comes after some frame, the zoom being far shorter than the 600 frames
+    // between two sorts, so the frames reach every list by the repeating sort's.
+    unsigned long n = plan.frames;
     while (reached.size() < title.orders()) {
         reached.insert(*title.orderAfter(camera.sortsBeforeMatch(++n)));
         progress.show("Counting the sorts before each match: frame %lu", n);

@@ -16,6 +16,12 @@
 
 namespace tool {
 
+// The tool's name: the first word of its usage line after "Usage: ".
+inline std::string nameIn(std::string_view usageLine) {
+    if (usageLine.starts_with("Usage: ")) usageLine.remove_prefix(7);
+    return std::string(usageLine.substr(0, usageLine.find(' ')));
+}
+
 // One of a tool's own options, and whether a value follows it.
 struct Option {
     const char* name;
@@ -74,7 +80,7 @@ class CommandLine {
         if (request != CommandLineRequest::UsageError) return words;
         if (const Option* option = misplaced(words, refusal, options)) {
             const std::string reason = std::string(option->name) + " is an option of " +
-                                       toolName(usageLine) +
+                                       nameIn(usageLine) +
                                        ": put it before the game's options and team files.";
             usageError(usageLine, reason.c_str());
         }
@@ -97,8 +103,7 @@ class CommandLine {
 
     // The tool's option that makes the game refuse its words: the word refused, or else the first
     // of the tool's options among them (its value with it, when it takes one) without which the
-    // game would take the rest. None when the words are wrong for the game anyway, and when a
-    // name of the tool's options stands as a file's name.
+    // game would take the rest. None when the game would refuse the words without it too.
     static const Option* misplaced(const std::vector<char*>& words,
                                    const CommandLineRefusal& refusal,
                                    std::initializer_list<Option> options) {
@@ -119,13 +124,6 @@ class CommandLine {
             if (read(rest, nullptr) != CommandLineRequest::UsageError) return option;
         }
         return nullptr;
-    }
-
-    // The first word of the usage line after "Usage: ".
-    static std::string toolName(const char* usageLine) {
-        std::string_view line = usageLine;
-        if (line.starts_with("Usage: ")) line.remove_prefix(7);
-        return std::string(line.substr(0, line.find(' ')));
     }
 
     void note(const std::string& reason) {
