@@ -15,7 +15,10 @@
 
 namespace {
 
-constexpr std::chrono::seconds kDeadline = std::chrono::minutes(10);
+// For a tool that never ends: well above the 8 minutes the stop test took with the sanitizers at
+// 5% of one processor, on a machine busy with a whole test run beside it, and below ctest's
+// 25-minute timeout, so that the test fails with its own message.
+constexpr std::chrono::seconds kDeadline = std::chrono::minutes(20);
 
 // The tool's copies, as it printed them: a process ID and a start time a line.
 std::vector<ProcessTag> copiesIn(const std::string& out) {
@@ -35,8 +38,7 @@ void printCopies() {
 // A stop finds the copies in play however many have come and gone before them: more copies
 // than the tool can run at once end and are collected, then three copies wait for good, one of
 // them suspended, and SIGTERM stops the tool. The tool, in a child of the test, prints its
-// copies in play before it is stopped. (The deadline is for a tool that never ends; ten minutes
-// leave room for a slow machine.)
+// copies in play before it is stopped.
 TEST(GameCopies, AStopEndsTheCopiesInPlayAfterManyHaveEnded) {
     const ProcessResult r = runInChild(
         [] {
