@@ -451,8 +451,9 @@ std::string sortsOf(const Row& row, const std::vector<uint32_t>& sortsAfter) {
 }
 
 // The table: the frames left-aligned, the other columns right-aligned, each column as wide as
-// its widest cell or heading; a score column at least six wide.
+// its widest cell or heading; a score column at least as wide as the widest score, -32768.
 void printTable(const Game& game, const Table& table, const std::vector<uint32_t>& sortsAfter) {
+    constexpr size_t kScoreWidth = sizeof "-32768" - 1;
     using Leading = std::array<std::string, 3>;
     const Leading headings{"S after frame", "at 60 fps", "sorts"};
     std::array<size_t, 3> widths{};
@@ -472,7 +473,7 @@ void printTable(const Game& game, const Table& table, const std::vector<uint32_t
     std::string heading = leading(headings);
     for (int t = 0; t < kTeams; ++t) {
         const std::string& name = game.teams[t].name;
-        teamWidths[t] = std::max<size_t>(6, name.size());
+        teamWidths[t] = std::max(kScoreWidth, name.size());
         heading += cell(name, teamWidths[t]);
     }
     std::printf("%s\n", heading.c_str());
