@@ -3,6 +3,9 @@
 // ends. The line is timed by a clock of the test's own, so that the verdicts hold however fast
 // or busy the machine is.
 #include "Progress.h"
+#include "match/Console.h"
+#include "support/Subprocess.h"
+#include "support/TerminalScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,25 @@ TEST(Progress, ShowsTheLineAfterAFifthOfASecondAtMostTenTimesASecond) {
         }
     }
     EXPECT_EQ(terminal.got(), "\r\33[K") << "the line is taken away when the work ends";
+}
+
+// A fatal error of the game while the line shows takes the line away before its message, so
+// that nothing of the line stays on the screen above it. (In a child: the error ends the process.)
+TEST(Progress, TakesTheLineAwayBeforeAFatalMessage) {
+    Terminal terminal;
+    const ProcessResult r = runInChild([&] {
+        dup2(terminal.fd(), STDERR_FILENO);
+        testTime = Progress::Clock::time_point{};
+        Progress progress(STDERR_FILENO, readTestClock);
+        testTime += std::chrono::seconds(1);
+        progress.show("Title frame 60");
+        fatalError(ErrorCode::PlayerFileNotFound, "missing.qtm");
+    });
+    EXPECT_EQ(r.status, 4);
+    const std::string got = terminal.got();
+    EXPECT_EQ(got, "\r\33[KTitle frame 60\r\33[K\nError: missing.qtm player file not found\n"
+                   "quorvine exited with error code 4\n")
+        << visible(got);
 }
 
 // Where the tool's standard error is no terminal (a file, a pipe), nothing is shown.

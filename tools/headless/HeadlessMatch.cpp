@@ -81,7 +81,6 @@ int main(int argc, char** argv) {
     Options options = parseOptions(argc, argv);
     std::vector<char*>& gameArgs = options.gameArgs;
     const StopSignals stopSignals;
-    fatalMessageHook = Progress::clearFromSignalHandler;
     auto game = std::make_unique<Game>(static_cast<int>(gameArgs.size() - 1), gameArgs.data());
     theGame = game.get();
     game->reset();

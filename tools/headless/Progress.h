@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SignalsHeld.h"
+#include "match/Console.h"
 
 #include <algorithm>
 #include <atomic>
@@ -15,8 +16,9 @@
 // got; nothing when that is no terminal. Work that is over in a moment shows no line: the line
 // first appears once the work has gone on for kDelay since the Progress was made, and is then
 // rewritten in place at most once every kRefresh. Standard output is left to what the tool
-// prints there: clear() the line before printing. One Progress at a time: there is one terminal
-// line.
+// prints there: clear() the line before printing. The game's fatal messages take the line away
+// themselves while a Progress lives (fatalMessageHook). One Progress at a time: there is one
+// terminal line.
 class Progress {
   public:
     // A fifth of a second. A wait shorter than that reads as the tool simply starting and ending,
@@ -32,18 +34,20 @@ class Progress {
 
     explicit Progress(
         int terminal = STDERR_FILENO, ReadClock now = [] { return Clock::now(); })
-        : shown_(isatty(terminal) == 1), now_(now), start_(now()) {
+        : onTerminal_(isatty(terminal) == 1), now_(now), start_(now()) {
         fd_.store(terminal);
+        fatalMessageHook = clearFromSignalHandler;
     }
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
     ~Progress() {
         clear();
+        fatalMessageHook = nullptr;
         fd_.store(STDERR_FILENO);
     }
 
     __attribute__((format(printf, 2, 3))) void show(const char* format, ...) {
-        if (!shown_) return;
+        if (!onTerminal_) return;
         const Clock::time_point now = now_();
         if (now - start_ < kDelay) return;
         if (onScreen_.load() && now - last_ < kRefresh) return;
@@ -99,7 +103,7 @@ class Progress {
     static inline std::atomic<int> fd_{STDERR_FILENO};
     static_assert(std::atomic<int>::is_always_lock_free);
 
-    bool shown_; // the line goes to a terminal
+    bool onTerminal_;
     ReadClock now_;
     Clock::time_point start_;
     Clock::time_point last_;

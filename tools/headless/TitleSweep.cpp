@@ -555,7 +555,6 @@ void printSummary(const Plan& plan, const std::map<unsigned long, Played>& playe
 
 int main(int argc, char** argv) {
     Options options = parseOptions(argc, argv);
-    fatalMessageHook = Progress::clearFromSignalHandler;
     std::unique_ptr<Game> game = gameOnTheTitle(options.gameArgs);
     Progress progress;
     GameCopies copies(kToolName, options.jobs, progress);
