@@ -86,6 +86,10 @@ TEST(HeadlessMatch, HelpAndUsageErrors) {
             {{"edge.qtm", "--title-frames", "5"},
              "--title-frames is an option of quorvine_headless: put it before the game's options "
              "and team files.\n"},
+            // Of several, the first is named, whatever follows it.
+            {{"edge.qtm", "--restart", "--title-frames", "5"},
+             "--restart is an option of quorvine_headless: put it before the game's options and "
+             "team files.\n"},
         },
         setUp.dir());
 }
@@ -135,6 +139,20 @@ TEST(TitleSweep, HelpAndUsageErrors) {
              "team files.\n"},
             {{"edge.qtm", "--sorts", "3"},
              "--sorts is an option of quorvine_title_sweep: put it before the game's options and "
+             "team files.\n"},
+            // Of several, the first is named, whatever follows it; one where the game takes a
+            // file's name is the game's.
+            {{"edge.qtm", "--frames", "2", "--jobs", "3"},
+             "--frames is an option of quorvine_title_sweep: put it before the game's options and "
+             "team files.\n"},
+            {{"edge.qtm", "--every", "--frames", "2"},
+             "--every is an option of quorvine_title_sweep: put it before the game's options and "
+             "team files.\n"},
+            {{"-D", "1", "--jobs", "2", "edge.qtm", "--sorts", "3"},
+             "--jobs is an option of quorvine_title_sweep: put it before the game's options and "
+             "team files.\n"},
+            {{"-Z", "--every", "edge.qtm", "--every"},
+             "--every is an option of quorvine_title_sweep: put it before the game's options and "
              "team files.\n"},
             // An option's name that is a file's name: the game's reason stands.
             {{"-Z", "--every", "edge.qtm", "-D"},

@@ -65,9 +65,9 @@ class CommandLine {
     // words (it takes a last word that begins with -h or --help, and -h or a word that begins
     // with --help where an option may stand), the tool prints its help instead, which names
     // the tool's options too. Otherwise a problem with the tool's options, or words the game
-    // would refuse, end the tool as a usage error: the game's reason, or, when one of the
-    // tool's `options` stands among those words and makes the game refuse them, where that
-    // option goes.
+    // would refuse, end the tool as a usage error: the game's reason, or, when the tool's
+    // `options` stand among those words and make the game refuse them, where the first of them
+    // goes.
     std::vector<char*> gameArguments(const char* usageLine, void (*printHelp)(),
                                      std::initializer_list<Option> options) const {
         std::vector<char*> words{argv_[0]};
@@ -102,8 +102,9 @@ class CommandLine {
     }
 
     // The tool's option that makes the game refuse its words: the word refused, or else the first
-    // of the tool's options among them (its value with it, when it takes one) without which the
-    // game would take the rest. None when the game would refuse the words without it too.
+    // of the tool's options among them without which, and without every one of the tool's options
+    // after it (each with its value, when it takes one), the game would take the rest. None when
+    // the game would refuse the words without them too.
     static const Option* misplaced(const std::vector<char*>& words,
                                    const CommandLineRefusal& refusal,
                                    std::initializer_list<Option> options) {
@@ -115,12 +116,17 @@ class CommandLine {
         if (refusal.word > 0)
             if (const Option* option = named(static_cast<size_t>(refusal.word))) return option;
         const size_t end = words.size() - 1; // the null
-        for (size_t i = 1; i < end; ++i) {
-            const Option* option = named(i);
+        for (size_t first = 1; first < end; ++first) {
+            const Option* option = named(first);
             if (!option) continue;
-            const size_t after = std::min(end, i + (option->takesValue ? 2 : 1));
-            std::vector<char*> rest(words.begin(), words.begin() + static_cast<long>(i));
-            rest.insert(rest.end(), words.begin() + static_cast<long>(after), words.end());
+            std::vector<char*> rest(words.begin(), words.begin() + static_cast<long>(first));
+            for (size_t i = first; i < end; ++i) {
+                if (const Option* after = named(i))
+                    i += after->takesValue ? 1 : 0;
+                else
+                    rest.push_back(words[i]);
+            }
+            rest.push_back(nullptr);
             if (read(rest, nullptr) != CommandLineRequest::UsageError) return option;
         }
         return nullptr;
