@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -92,6 +93,44 @@ TEST(GameCopies, ACopyThatFailsEndsTheTool) {
     const std::vector<ProcessTag> copies = copiesIn(r.out);
     EXPECT_EQ(copies.size(), 2u) << r.out;
     expectEnded(copies);
+}
+
+// A copy holds the three stop signals as the tool was started with them, none held back: a
+// stop signal sent to a copy alone ends it as it would end the game, and the copy runs none of
+// the tool's stop. The tool, in a child of the test, was started to ignore the hang-up.
+TEST(GameCopies, ACopyHoldsTheStopSignalsAsTheToolWasStarted) {
+    const ProcessResult r = runInChild(
+        [] {
+            std::signal(SIGHUP, SIG_IGN);
+            Progress progress;
+            GameCopies copies("a tool", 1, progress);
+            copies.start("a copy that tells how it holds the signals", 0, [](int report) {
+                sigset_t blocked;
+                pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+                std::string told;
+                for (const auto& [signal, name] :
+                     {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGINT, "SIGINT"},
+                      std::pair{SIGHUP, "SIGHUP"}}) {
+                    struct sigaction action {};
+                    sigaction(signal, nullptr, &action);
+                    told += std::string(name) + ": " +
+                            (action.sa_handler == SIG_DFL   ? "default"
+                             : action.sa_handler == SIG_IGN ? "ignored"
+                                                            : "caught") +
+                            (sigismember(&blocked, signal) ? ", held back\n" : "\n");
+                }
+                send(report, told.data(), told.size());
+            });
+            copies.collect([](int report, unsigned long) {
+                char told[256];
+                for (ssize_t n; (n = read(report, told, sizeof told)) > 0;)
+                    std::fwrite(told, 1, static_cast<size_t>(n), stdout);
+                return true;
+            });
+        },
+        kDeadline);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "SIGTERM: default\nSIGINT: default\nSIGHUP: ignored\n");
 }
 
 } // namespace
