@@ -97,10 +97,12 @@ TEST(Progress, ShowsTheLineAfterAFifthOfASecondAtMostTenTimesASecond) {
             SCOPED_TRACE("at " + std::to_string(at.count()) +
                          " ms: " + step.shown.value_or("clear"));
             testTime += step.later;
-            if (step.shown)
+            if (step.shown) {
+                EXPECT_EQ(progress.due(), !step.got.empty()) << "due() says what show() does";
                 progress.show("%s", step.shown->c_str());
-            else
+            } else {
                 progress.clear();
+            }
             EXPECT_EQ(terminal.got(), step.got);
         }
     }
@@ -135,6 +137,7 @@ TEST(Progress, ShowsNothingWhereThereIsNoTerminal) {
         Progress progress(ends[1], readTestClock);
         for (int second = 1; second <= 3; ++second) {
             testTime += std::chrono::seconds(1);
+            EXPECT_FALSE(progress.due());
             progress.show("Title frame %d", second);
         }
     }

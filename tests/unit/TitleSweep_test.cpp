@@ -26,8 +26,8 @@ const std::string kSweepOfTheFirst600Frames =
     "4 of 4 started as predicted: after the sorts counted for their frame, from the lists "
     "that many sorts leave.\n"
     "Each range led to one final table.\n"
-    "The title's lists took a new order at each of the 2 sorts followed (--sorts, or as many "
-    "as the frames swept need): later sorts may leave new ones.\n";
+    "The title's lists took a new order at each of the 2 sorts followed: later sorts may leave "
+    "new ones (--sorts above 2 follows them).\n";
 
 // The sweep over the title's first 600 frames: the zoom after an S on frame 586 or later passes
 // frame 601, where the title sorts again. Standard error stays empty when it is no terminal.
@@ -82,6 +82,13 @@ TEST(TitleSweep, EveryCopyStartsAsPredicted) {
              "they repeat every 2 sorts, so the title leaves 5 different lists in all, however "
              "long it shows.\n"
              "The frames swept reach 4 of them; --frames 2341 reaches all 5.\n"},
+        // Fewer sorts asked for than those frames need: the lists are followed as far as the
+        // frames need, and no repeat is found by then.
+        {{"--frames", "2000", "--sorts", "2", "-Z", "crowd.zom", "edge.qtm"},
+         heading + "1-2000         0:00.0-0:33.3    1-4       5        0        0        0\n\n" +
+             "4 ranges" + ranges + "Played 8 matches" + played + "8 of 8" + predicted +
+             "The title's lists took a new order at each of the 4 sorts followed: later sorts may "
+             "leave new ones (--sorts above 4 follows them).\n"},
         {{"--frames", "3000", "-Z", "empty.zom", "edge.qtm"},
          heading + "1-3000         0:00.0-0:50.0    1-6       0        0        0        0\n\n" +
              "1 range" + ranges + "Played 2 matches" + played + "2 of 2" + predicted +
@@ -176,6 +183,27 @@ TEST(TitleSweep, ShowsProgressOnATerminal) {
             << commandOf(c.args) << "\n"
             << plain.out;
     }
+}
+
+// While the title runs on, the progress line counts a match as played once its copy has ended:
+// the empty wave's match after frame 1 ends on its second tick, long before the title's million
+// frames. The sweep is stopped once the line has counted it.
+TEST(TitleSweep, CountsAMatchAsPlayedOnceItHasEnded) {
+    const EdgeSetUp setUp;
+    std::filesystem::copy_file(std::string(QUORVINE_FIXTURES) + "/match/empty.zom",
+                               setUp.dir() + "/empty.zom");
+    const std::vector<std::string> args{"--frames", "1000000", "-Z", "empty.zom", "edge.qtm"};
+    const std::string counted = "; matches: 1 played, 0 playing, 1 to come";
+    bool seen = false;
+    const ProcessResult r = runProgramOnTerminal(
+        QUORVINE_TITLE_SWEEP, args, setUp.dir(), [&](pid_t sweep, const std::string& written) {
+            if (!seen && written.find(counted) != std::string::npos) {
+                seen = true;
+                kill(sweep, SIGINT);
+            }
+        });
+    EXPECT_TRUE(seen) << "no line that reads \"" << counted << "\"\n" << visible(r.out);
+    EXPECT_EQ(r.status, 128 + SIGINT);
 }
 
 // Stopped, the sweep stops every copy of the game it runs at once and ends as a stopped program

@@ -101,6 +101,21 @@ void GameCopies::collect(const std::function<bool(int report, unsigned long tag)
             fail(std::string("cannot wait for the copies of the game: ") + std::strerror(errno));
     size_t i = 0;
     while (reports[i].revents == 0) ++i;
+    finish(i, read);
+}
+
+void GameCopies::collectEnded(const std::function<bool(int report, unsigned long tag)>& read) {
+    // A copy's pipe hangs up when the copy has ended: it held the pipe's only writing end.
+    std::vector<pollfd> reports;
+    for (const Copy& c : running_) reports.push_back({c.report, 0, 0});
+    while (poll(reports.data(), reports.size(), 0) < 0)
+        if (errno != EINTR)
+            fail(std::string("cannot look at the copies of the game: ") + std::strerror(errno));
+    for (size_t i = reports.size(); i-- > 0;)
+        if (reports[i].revents != 0) finish(i, read);
+}
+
+void GameCopies::finish(size_t i, const std::function<bool(int report, unsigned long tag)>& read) {
     const Copy copy = running_[i];
     running_.erase(running_.begin() + static_cast<long>(i));
     const bool readable = read(copy.report, copy.tag);

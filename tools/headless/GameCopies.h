@@ -35,11 +35,16 @@ class GameCopies {
     void start(std::string what, unsigned long tag, const std::function<void(int report)>& work);
 
     size_t running() const { return running_.size(); }
+    // Whether `most` copies run: none can start before one is collected.
+    bool full() const { return running_.size() >= most_; }
 
     // Waits until some copy has written its report or ended, whichever copy that is, and reads
     // the report with `read`, given the copy's tag. The copy is then waited for. A report that
     // `read` refuses (false) or a copy that ends otherwise than with status 0 ends the tool.
     void collect(const std::function<bool(int report, unsigned long tag)>& read);
+
+    // Collects, as collect() does, every copy that has ended by now, without waiting for one.
+    void collectEnded(const std::function<bool(int report, unsigned long tag)>& read);
 
     // Ends the tool after the reason, with every copy stopped.
     [[noreturn]] void fail(const std::string& reason);
@@ -52,6 +57,8 @@ class GameCopies {
         std::string what;
     };
 
+    // Reads the report of the copy in place i of running_, waits for the copy, and takes it out.
+    void finish(size_t i, const std::function<bool(int report, unsigned long tag)>& read);
     void stopAll();
 
     std::string tool_;

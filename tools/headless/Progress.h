@@ -36,7 +36,7 @@ class Progress {
         int terminal = STDERR_FILENO, ReadClock now = [] { return Clock::now(); })
         : onTerminal_(isatty(terminal) == 1), now_(now), start_(now()) {
         fd_.store(terminal);
-        fatalMessageHook = clearFromSignalHandler;
+        fatalMessageHook = clearFromAnywhere;
     }
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
@@ -46,11 +46,14 @@ class Progress {
         fd_.store(STDERR_FILENO);
     }
 
+    // Whether show() would write the line now: for work that is worth doing only to bring the
+    // line up to date.
+    bool due() const { return onTerminal_ && due(now_()); }
+
     __attribute__((format(printf, 2, 3))) void show(const char* format, ...) {
         if (!onTerminal_) return;
         const Clock::time_point now = now_();
-        if (now - start_ < kDelay) return;
-        if (onScreen_.load() && now - last_ < kRefresh) return;
+        if (!due(now)) return;
         last_ = now;
         char line[256] = "\r\33[K";
         constexpr size_t kLead = sizeof "\r\33[K" - 1;
@@ -71,14 +74,13 @@ class Progress {
     void clear() {
         if (!onScreen_.load()) return;
         const SignalsHeld held;
-        clearFromSignalHandler();
+        clearFromAnywhere();
     }
 
-    // Takes the line away, if one is shown, for a signal handler that is about to end the tool or
-    // for a message about to be printed: safe to call from the handler (it only writes with
-    // write(2) and changes a lock-free flag), and safe when no Progress exists or its line goes to
-    // no terminal.
-    static void clearFromSignalHandler() {
+    // Takes the line away, if one is shown, from anywhere: from a signal handler about to end the
+    // tool (it only writes with write(2) and changes a lock-free flag), before a fatal message,
+    // and when no Progress exists or its line goes to no terminal.
+    static void clearFromAnywhere() {
         if (!onScreen_.exchange(false)) return;
         const int saved = errno;
         writeAll("\r\33[K", 4);
@@ -87,6 +89,11 @@ class Progress {
 
   private:
     static_assert(std::atomic<bool>::is_always_lock_free);
+
+    // On a terminal: whether the line is to be written at that time.
+    bool due(Clock::time_point now) const {
+        return now - start_ >= kDelay && (!onScreen_.load() || now - last_ >= kRefresh);
+    }
 
     static void writeAll(const char* text, size_t length) {
         while (length > 0) {

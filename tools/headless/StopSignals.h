@@ -62,7 +62,7 @@ class StopSignals {
 
     static void onSignal(int signal) {
         if (const Stop stop = stop_.load()) stop();
-        Progress::clearFromSignalHandler();
+        Progress::clearFromAnywhere();
         // Ended by this signal itself once the handler returns and it is unblocked; another stop
         // signal already on its way is let go, so that it cannot end the tool in its place.
         for (int s : kSignals) std::signal(s, s == signal ? SIG_DFL : SIG_IGN);

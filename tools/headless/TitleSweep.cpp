@@ -13,29 +13,34 @@
 //
 // The sweep reads and compiles the files first, so that a file error comes at once, and runs
 // the game's first title frame. Then, for the frames from 1 to --frames (36000 unless given: ten
-// minutes at 60 frames a second):
-// 1. The camera. A game without files runs the title and counts, for each frame, the sorts
-//    before the match that S after it starts (TitleCamera).
-// 2. The sorts. The game's first title frame put the crowd on show and sorted for the first
-//    time. A copy of the game sorts on, with the game's own sort
-//    (Game::sortTitleBoard), and reports the lists after each sort, up to the first that repeat
-//    earlier ones and at most as many sorts as the frames swept need or --sorts asks for (1000
-//    unless given), whichever is more. From a repeat on, the lists go round for good.
-// 3. The ranges. Frames in a row whose match starts from the same lists make a range.
-// 4. The matches. The game runs its title on; after the first and the last frame of each range
-//    (--every: after every frame) a forked copy presses S, zooms, reports the sorts and lists at
-//    the match's start and plays the match to its final table, --jobs copies at once (one per
-//    processor unless given).
-// 5. Printed: one line per run of frames with one final table: the frames, their time at 60
-//    frames a second, the sorts before the match (every count its frames have), the scores.
-//    Then the ranges and matches, whether every copy started its match as predicted, how the
-//    title's lists go on, and whether the frames swept reach every list the title can leave (or
-//    how many frames would).
+// minutes at 60 frames a second), it goes through six phases, a function or two each:
+// 1. The camera (countSorts). A game without files runs the title and counts, for each frame, the
+//    sorts before the match that S after it starts (TitleCamera).
+// 2. The sorts (TitleOrders::learn). The game's first title frame put the crowd on show and
+//    sorted for the first time. A copy of the game sorts on, with the game's own sort
+//    (Game::sortTitleBoard), and reports the lists after each sort until they repeat earlier
+//    ones, from where they go round for good, or until the last sort it is to follow
+//    (Options::sortsToFollow).
+// 3. The ranges (planMatches). Frames in a row whose match starts from the same lists make a
+//    range.
+// 4. The matches (playMatches). The game runs its title on; after the first and the last frame
+//    of each range (--every: after every frame) a forked copy presses S, zooms, reports the sorts
+//    and lists at the match's start and plays the match to its final table, --jobs copies at
+//    once (one per processor unless given).
+// 5. Past the frames swept (lookBeyond). When the lists repeat: the frame of the sort that
+//    repeats them, from a game without files that runs its title to there, and, when the frames
+//    swept do not reach every list the title can leave, the first frame that does, from the
+//    camera counting on past --frames.
+// 6. Printed (tableOf, printTable, printMispredictions, printSummary): one line per run of frames
+//    with one final table: the frames, their time at 60 frames a second, the sorts before the
+//    match (every count its frames have), the scores. Then the ranges and matches, whether every
+//    copy started its match as predicted, how the title's lists go on, and whether the frames
+//    swept reach every list the title can leave (or how many frames would).
 //
 // Where the time goes: the matches take nearly all of it, each a whole match (0.5-0.7 s on the
-// default wave), two a range (or one a frame, with --every), shared among the jobs. The camera
-// and the title take time in proportion to the frames swept, the title about 0.04 ms a frame on
-// the default wave, while the matches play; the sorts take next to nothing. While it works the
+// default wave), two a range (or one a frame, with --every), shared among the jobs. The title runs
+// while they play, about 0.025 ms a frame on the default wave. The camera, before them, takes
+// about a tenth of a microsecond a frame, and the sorts next to nothing. While it works the
 // sweep shows its progress on standard error, when that is a terminal. SIGTERM, SIGINT and
 // SIGHUP stop it and every copy of the game it runs; a copy that fails ends it with status 3,
 // the others stopped (GameCopies).
@@ -102,6 +107,12 @@ struct Options {
         std::clamp<unsigned long>(std::thread::hardware_concurrency(), 1, GameCopies::kMost);
     unsigned long sorts = 1000;
     std::vector<char*> gameArgs;
+
+    // How many sorts to follow the title's lists for, at most, when the frames swept need
+    // `needed`: --sorts, or `needed` when that is more.
+    uint32_t sortsToFollow(uint32_t needed) const {
+        return std::max(needed, static_cast<uint32_t>(sorts));
+    }
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -171,11 +182,17 @@ std::vector<uint32_t> countSorts(TitleCamera& camera, unsigned long frames, Prog
 // order it first comes (from 0), and whether they repeat.
 class TitleOrders {
   public:
+    struct Repeat {
+        uint32_t sort;    // the sort whose lists are those of an earlier one
+        uint32_t earlier; // that earlier sort
+        // From the earlier sort on, the lists come round again after this many sorts.
+        uint32_t period() const { return sort - earlier; }
+    };
+
     // Learns them from the game, which has run its first title frame and so its first sort: a
-    // copy of it sorts on and reports the lists after sort 1, 2, ... until they repeat, for at
-    // most `most` sorts, or `needed` if that is more.
-    void learn(Game& game, uint32_t needed, uint32_t most, GameCopies& copies, Progress& progress) {
-        const uint32_t last = std::max(needed, most);
+    // copy of it sorts on and reports the lists after sort 1, 2, ... up to the first that repeat
+    // earlier ones, or up to sort `last`.
+    void learn(Game& game, uint32_t last, GameCopies& copies, Progress& progress) {
         copies.start("the sorting of the title's lists", 0, [&](int report) {
             std::map<Lists, uint32_t> seen;
             for (uint32_t sort = 1;; ++sort) {
@@ -214,12 +231,6 @@ class TitleOrders {
             repeat_ = Repeat{sorts, static_cast<uint32_t>(first - afterSort_.begin()) + 1};
     }
 
-    struct Repeat {
-        uint32_t sort;    // the sort whose lists are those of an earlier one
-        uint32_t earlier; // that earlier sort
-        // From the earlier sort on, the lists come round again after this many sorts.
-        uint32_t period() const { return sort - earlier; }
-    };
     const std::optional<Repeat>& repeat() const { return repeat_; }
 
     // The number of the lists after sort k (from 1); none when k lies beyond the sorts learnt
@@ -316,28 +327,28 @@ bool readPlayed(int report, const Lists& predicted, Played& p) {
 }
 
 // 4. The game runs its title on, frame by frame, and a copy of it plays the match after each
-// frame of the plan, the copies' reports read as they come.
+// frame of the plan, the copies' reports read as they come: when a copy must wait for a place,
+// and, for the progress line, whenever the line is due.
 std::map<unsigned long, Played> playMatches(Game& game, const Plan& plan, const TitleOrders& title,
-                                            size_t jobs, GameCopies& copies, Progress& progress) {
+                                            GameCopies& copies, Progress& progress) {
     std::map<unsigned long, Played> played;
-    const auto collect = [&] {
-        copies.collect([&](int report, unsigned long frame) {
-            return readPlayed(report, title.lists(plan.orderOf[frame]), played[frame]);
-        });
+    const auto read = [&](int report, unsigned long frame) {
+        return readPlayed(report, title.lists(plan.orderOf[frame]), played[frame]);
     };
     for (unsigned long n = 1; n <= plan.frames; ++n) {
         if (n > 1) game.step();
         if (plan.play[n]) {
-            while (copies.running() >= jobs) collect();
+            while (copies.full()) copies.collect(read);
             copies.start("the match after frame " + std::to_string(n), n,
                          [&](int report) { playCopy(game, report); });
         }
+        if (progress.due()) copies.collectEnded(read);
         progress.show("Title frame %lu of %lu; matches: %zu played, %zu playing, %zu to come", n,
                       plan.frames, played.size(), copies.running(),
                       plan.toPlay - played.size() - copies.running());
     }
     while (copies.running() > 0) {
-        collect();
+        copies.collect(read);
         progress.show("Matches: %zu played, %zu playing", played.size(), copies.running());
     }
     return played;
@@ -352,6 +363,7 @@ struct Beyond {
     std::optional<unsigned long> reachingEvery;
 };
 
+// 5. Past the frames swept, when the title's lists repeat; none when they were not seen to.
 std::optional<Beyond> lookBeyond(const TitleOrders& title, const Plan& plan, TitleCamera& camera,
                                  std::vector<char*>& gameArgs, Progress& progress) {
     if (!title.repeat()) return std::nullopt;
@@ -378,7 +390,7 @@ struct Row {
     std::optional<Scores> scores; // none: frames not played in a range of differing tables
 };
 
-// 5. The table: the rows of the ranges, and how many ranges had played frames that led to more
+// 6. The table: the rows of the ranges, and how many ranges had played frames that led to more
 // than one final table.
 struct Table {
     std::vector<Row> rows;
@@ -510,8 +522,8 @@ std::string howTheListsGoOn(const TitleOrders& title, const std::optional<Beyond
     if (!beyond)
         return "The title's lists took a new order at each of the " +
                count(title.sortsLearnt(), "sort") +
-               " followed (--sorts, or as many as the frames swept need): later sorts may leave "
-               "new ones.";
+               " followed: later sorts may leave new ones (--sorts above " +
+               std::to_string(title.sortsLearnt()) + " follows them).";
     const TitleOrders::Repeat& repeat = *title.repeat();
     const std::string from = std::to_string(repeat.earlier);
     const std::string goingOn = repeat.period() == 1
@@ -562,11 +574,12 @@ int main(int argc, char** argv) {
 
     const std::vector<uint32_t> sortsAfter = countSorts(camera, options.frames, progress);
     TitleOrders title;
-    title.learn(*game, *std::max_element(sortsAfter.begin(), sortsAfter.end()),
-                static_cast<uint32_t>(options.sorts), copies, progress);
+    title.learn(*game,
+                options.sortsToFollow(*std::max_element(sortsAfter.begin(), sortsAfter.end())),
+                copies, progress);
     const Plan plan = planMatches(title, sortsAfter, options.every);
     const std::map<unsigned long, Played> played =
-        playMatches(*game, plan, title, options.jobs, copies, progress);
+        playMatches(*game, plan, title, copies, progress);
     const std::optional<Beyond> beyond =
         lookBeyond(title, plan, camera, options.gameArgs, progress);
     progress.clear();
