@@ -72,6 +72,33 @@ TEST(GameCopies, AStopEndsTheCopiesInPlayAfterManyHaveEnded) {
     expectEnded(copies);
 }
 
+// Collecting the copies that have ended takes them, and only them, without waiting: one copy
+// ends at once and another waits for good; the tool prints the tags it collected.
+TEST(GameCopies, CollectsTheCopiesThatHaveEndedWithoutWaiting) {
+    const ProcessResult r = runInChild(
+        [] {
+            Progress progress;
+            GameCopies copies("a tool", 2, progress);
+            copies.start("a copy that waits", 1, [](int) {
+                for (;;) pause();
+            });
+            copies.start("a copy that ends at once", 2, [](int) {});
+            const auto read = [](int, unsigned long tag) {
+                std::printf("collected %lu\n", tag);
+                return true;
+            };
+            if (!within([&] {
+                    copies.collectEnded(read);
+                    return copies.running() < 2;
+                }))
+                std::printf("none collected\n");
+            std::printf("%zu running\n", copies.running());
+        },
+        kDeadline);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "collected 2\n1 running\n");
+}
+
 // A copy that fails ends the tool: its name, the work and how the copy ended on standard error,
 // status 3, and the other copies stopped.
 TEST(GameCopies, ACopyThatFailsEndsTheTool) {
