@@ -86,10 +86,14 @@ TEST(HeadlessMatch, HelpAndUsageErrors) {
             {{"edge.qtm", "--title-frames", "5"},
              "--title-frames is an option of quorvine_headless: put it before the game's options "
              "and team files.\n"},
-            // Of several, the first is named, whatever follows it.
+            // Of several, the first is named, whatever follows it; a name where the game takes
+            // a file's name is the game's.
             {{"edge.qtm", "--restart", "--title-frames", "5"},
              "--restart is an option of quorvine_headless: put it before the game's options and "
              "team files.\n"},
+            {{"-Z", "--restart", "edge.qtm", "--title-frames", "5"},
+             "--title-frames is an option of quorvine_headless: put it before the game's options "
+             "and team files.\n"},
         },
         setUp.dir());
 }
@@ -140,8 +144,8 @@ TEST(TitleSweep, HelpAndUsageErrors) {
             {{"edge.qtm", "--sorts", "3"},
              "--sorts is an option of quorvine_title_sweep: put it before the game's options and "
              "team files.\n"},
-            // Of several, the first is named, whatever follows it; one where the game takes a
-            // file's name is the game's.
+            // Of several, the first is named, whatever follows it; a name where the game takes
+            // a file's name is the game's.
             {{"edge.qtm", "--frames", "2", "--jobs", "3"},
              "--frames is an option of quorvine_title_sweep: put it before the game's options and "
              "team files.\n"},
@@ -151,8 +155,8 @@ TEST(TitleSweep, HelpAndUsageErrors) {
             {{"-D", "1", "--jobs", "2", "edge.qtm", "--sorts", "3"},
              "--jobs is an option of quorvine_title_sweep: put it before the game's options and "
              "team files.\n"},
-            {{"-Z", "--every", "edge.qtm", "--every"},
-             "--every is an option of quorvine_title_sweep: put it before the game's options and "
+            {{"-Z", "--every", "edge.qtm", "--jobs", "3"},
+             "--jobs is an option of quorvine_title_sweep: put it before the game's options and "
              "team files.\n"},
             // An option's name that is a file's name: the game's reason stands.
             {{"-Z", "--every", "edge.qtm", "-D"},

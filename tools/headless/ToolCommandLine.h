@@ -102,9 +102,10 @@ class CommandLine {
     }
 
     // The tool's option that makes the game refuse its words: the word refused, or else the first
-    // of the tool's options among them without which, and without every one of the tool's options
-    // after it (each with its value, when it takes one), the game would take the rest. None when
-    // the game would refuse the words without them too.
+    // of the tool's options among them that the game takes the words without and refuses them
+    // with, the tool's options after it left out either way (each with its value, when it takes
+    // one). None when there is no such option: the game refuses the words without the tool's
+    // options too, or their names stand where the game takes them as values of its own options.
     static const Option* misplaced(const std::vector<char*>& words,
                                    const CommandLineRefusal& refusal,
                                    std::initializer_list<Option> options) {
@@ -116,18 +117,23 @@ class CommandLine {
         if (refusal.word > 0)
             if (const Option* option = named(static_cast<size_t>(refusal.word))) return option;
         const size_t end = words.size() - 1; // the null
-        for (size_t first = 1; first < end; ++first) {
-            const Option* option = named(first);
-            if (!option) continue;
-            std::vector<char*> rest(words.begin(), words.begin() + static_cast<long>(first));
-            for (size_t i = first; i < end; ++i) {
-                if (const Option* after = named(i))
-                    i += after->takesValue ? 1 : 0;
+        // Whether the game takes the words with the tool's options from `from` on left out.
+        const auto takesWithout = [&](size_t from) {
+            std::vector<char*> rest(words.begin(), words.begin() + static_cast<long>(from));
+            for (size_t i = from; i < end; ++i) {
+                if (const Option* option = named(i))
+                    i += option->takesValue ? 1 : 0;
                 else
                     rest.push_back(words[i]);
             }
             rest.push_back(nullptr);
-            if (read(rest, nullptr) != CommandLineRequest::UsageError) return option;
+            return read(rest, nullptr) != CommandLineRequest::UsageError;
+        };
+        for (size_t first = 1; first < end; ++first) {
+            const Option* option = named(first);
+            if (!option) continue;
+            const size_t next = std::min(end, first + (option->takesValue ? 2 : 1));
+            if (takesWithout(first) && !takesWithout(next)) return option;
         }
         return nullptr;
     }
