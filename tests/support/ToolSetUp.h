@@ -71,6 +71,16 @@ inline constexpr const char* kLongTitleFrames = "170000";
 inline constexpr const char* kLongTitleFrames = "15000";
 #endif
 
+// Title frames of the empty wave that keep a tool's title going for 50 s or more in any build, for
+// a test that stops the tool once it has seen what it waits for: a frame takes about 5
+// microseconds in an optimised build, ten times that in an unoptimised one and thirty times with
+// the sanitizers; the camera counts them first, at about a tenth of a microsecond each.
+#if defined(QUORVINE_SANITIZED) || !defined(NDEBUG)
+inline constexpr const char* kMinuteOfTitleFrames = "1000000";
+#else
+inline constexpr const char* kMinuteOfTitleFrames = "10000000";
+#endif
+
 // A tool's run on a terminal (runProgramOnTerminal) against its plain run (runProgram) with the
 // same arguments: both end well, the plain run writes nothing on standard error, and the screen
 // the terminal run leaves holds the plain run's standard output and nothing else, as it would be

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -28,6 +29,10 @@ std::vector<ProcessTag> copiesIn(const std::string& out) {
     for (ProcessTag copy; lines >> copy.pid >> copy.start;) copies.push_back(copy);
     return copies;
 }
+
+// For a tool with a few copies: well above the seconds such a test takes with the sanitizers at
+// 5% of one processor, so that a tool that waits for good fails the test in minutes.
+constexpr std::chrono::seconds kShortDeadline = std::chrono::minutes(2);
 
 // Prints the tool's copies, for copiesIn.
 void printCopies() {
@@ -72,31 +77,45 @@ TEST(GameCopies, AStopEndsTheCopiesInPlayAfterManyHaveEnded) {
     expectEnded(copies);
 }
 
-// Collecting the copies that have ended takes them, and only them, without waiting: one copy
-// ends at once and another waits for good; the tool prints the tags it collected.
+// Collecting the copies that have ended takes every one of them, and only them, without waiting:
+// two copies end at once, and a third, started after them, writes its report and is suspended
+// for good. The tool prints the tags it collected, and ends at once if it takes the third.
 TEST(GameCopies, CollectsTheCopiesThatHaveEndedWithoutWaiting) {
     const ProcessResult r = runInChild(
         [] {
             Progress progress;
-            GameCopies copies("a tool", 2, progress);
-            copies.start("a copy that waits", 1, [](int) {
-                for (;;) pause();
+            GameCopies copies("a tool", 3, progress);
+            copies.start("a copy that ends at once", 1, [](int) {});
+            copies.start("another copy that ends at once", 2, [](int) {});
+            copies.start("a copy that reports and waits", 3, [](int report) {
+                send(report, "x", 1);
+                for (;;) raise(SIGSTOP);
             });
-            copies.start("a copy that ends at once", 2, [](int) {});
-            const auto read = [](int, unsigned long tag) {
-                std::printf("collected %lu\n", tag);
+            const bool atRest = within([] {
+                size_t endedCopies = 0, suspendedCopies = 0;
+                for (const ProcessTag& copy : childrenOf(getpid())) {
+                    endedCopies += ended(copy.pid) ? 1 : 0;
+                    suspendedCopies += suspended(copy.pid) ? 1 : 0;
+                }
+                return endedCopies == 2 && suspendedCopies == 1;
+            });
+            if (!atRest) std::printf("the copies did not come to rest\n");
+            std::set<unsigned long> collected;
+            copies.collectEnded([&](int, unsigned long tag) {
+                if (tag == 3) {
+                    std::printf("collected the copy that waits\n");
+                    std::fflush(stdout);
+                    std::_Exit(1);
+                }
+                collected.insert(tag);
                 return true;
-            };
-            if (!within([&] {
-                    copies.collectEnded(read);
-                    return copies.running() < 2;
-                }))
-                std::printf("none collected\n");
+            });
+            for (unsigned long tag : collected) std::printf("collected %lu\n", tag);
             std::printf("%zu running\n", copies.running());
         },
-        kDeadline);
+        kShortDeadline);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "collected 2\n1 running\n");
+    EXPECT_EQ(r.out, "collected 1\ncollected 2\n1 running\n");
 }
 
 // A copy that fails ends the tool: its name, the work and how the copy ended on standard error,
@@ -113,7 +132,7 @@ TEST(GameCopies, ACopyThatFailsEndsTheTool) {
             printCopies();
             copies.collect([](int, unsigned long) { return true; });
         },
-        kDeadline);
+        kShortDeadline);
     EXPECT_EQ(r.status, kCopyFailed);
     EXPECT_EQ(r.err, "a tool: the match after frame 7 failed: its copy of the game ended with "
                      "status 9\n");
@@ -155,7 +174,7 @@ TEST(GameCopies, ACopyHoldsTheStopSignalsAsTheToolWasStarted) {
                 return true;
             });
         },
-        kDeadline);
+        kShortDeadline);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "SIGTERM: default\nSIGINT: default\nSIGHUP: ignored\n");
 }

@@ -186,13 +186,14 @@ TEST(TitleSweep, ShowsProgressOnATerminal) {
 }
 
 // While the title runs on, the progress line counts a match as played once its copy has ended:
-// the empty wave's match after frame 1 ends on its second tick, long before the title's million
-// frames. The sweep is stopped once the line has counted it.
+// the empty wave's match after frame 1 ends on its second tick, long before the title's end. The
+// sweep is stopped once the line has counted it.
 TEST(TitleSweep, CountsAMatchAsPlayedOnceItHasEnded) {
     const EdgeSetUp setUp;
     std::filesystem::copy_file(std::string(QUORVINE_FIXTURES) + "/match/empty.zom",
                                setUp.dir() + "/empty.zom");
-    const std::vector<std::string> args{"--frames", "1000000", "-Z", "empty.zom", "edge.qtm"};
+    const std::vector<std::string> args{"--frames", kMinuteOfTitleFrames, "-Z", "empty.zom",
+                                        "edge.qtm"};
     const std::string counted = "; matches: 1 played, 0 playing, 1 to come";
     bool seen = false;
     const ProcessResult r = runProgramOnTerminal(

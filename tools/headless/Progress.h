@@ -78,8 +78,8 @@ class Progress {
     }
 
     // Takes the line away, if one is shown, from anywhere: from a signal handler about to end the
-    // tool (it only writes with write(2) and changes a lock-free flag), before a fatal message,
-    // and when no Progress exists or its line goes to no terminal.
+    // tool (it only writes with write(2) and changes a lock-free flag) or before a fatal message.
+    // Where no line is shown (no Progress, or its line goes to no terminal) it does nothing.
     static void clearFromAnywhere() {
         if (!onScreen_.exchange(false)) return;
         const int saved = errno;

@@ -13,7 +13,7 @@
 //
 // The sweep reads and compiles the files first, so that a file error comes at once, and runs
 // the game's first title frame. Then, for the frames from 1 to --frames (36000 unless given: ten
-// minutes at 60 frames a second), it goes through six phases, a function or two each:
+// minutes at 60 frames a second), it goes through six phases, each in functions of its own:
 // 1. The camera (countSorts). A game without files runs the title and counts, for each frame, the
 //    sorts before the match that S after it starts (TitleCamera).
 // 2. The sorts (TitleOrders::learn). The game's first title frame put the crowd on show and
@@ -342,10 +342,12 @@ std::map<unsigned long, Played> playMatches(Game& game, const Plan& plan, const 
             copies.start("the match after frame " + std::to_string(n), n,
                          [&](int report) { playCopy(game, report); });
         }
-        if (progress.due()) copies.collectEnded(read);
-        progress.show("Title frame %lu of %lu; matches: %zu played, %zu playing, %zu to come", n,
-                      plan.frames, played.size(), copies.running(),
-                      plan.toPlay - played.size() - copies.running());
+        if (progress.due()) {
+            copies.collectEnded(read);
+            progress.show("Title frame %lu of %lu; matches: %zu played, %zu playing, %zu to come",
+                          n, plan.frames, played.size(), copies.running(),
+                          plan.toPlay - played.size() - copies.running());
+        }
     }
     while (copies.running() > 0) {
         copies.collect(read);
