@@ -94,25 +94,27 @@ void GameCopies::start(std::string what, unsigned long tag,
 
 void GameCopies::collect(const std::function<bool(int report, unsigned long tag)>& read) {
     if (running_.empty()) return;
-    std::vector<pollfd> reports;
-    for (const Copy& c : running_) reports.push_back({c.report, POLLIN, 0});
-    while (poll(reports.data(), reports.size(), -1) < 0)
-        if (errno != EINTR)
-            fail(std::string("cannot wait for the copies of the game: ") + std::strerror(errno));
+    const std::vector<pollfd> reports = pollReports(-1);
     size_t i = 0;
     while (reports[i].revents == 0) ++i;
     finish(i, read);
 }
 
 void GameCopies::collectEnded(const std::function<bool(int report, unsigned long tag)>& read) {
-    // A copy's pipe hangs up when the copy has ended: it held the pipe's only writing end.
-    std::vector<pollfd> reports;
-    for (const Copy& c : running_) reports.push_back({c.report, 0, 0});
-    while (poll(reports.data(), reports.size(), 0) < 0)
-        if (errno != EINTR)
-            fail(std::string("cannot look at the copies of the game: ") + std::strerror(errno));
+    // A copy's pipe hangs up when the copy has ended: it held the pipe's only writing end. A
+    // report alone (POLLIN) may come from a copy that has yet to end.
+    const std::vector<pollfd> reports = pollReports(0);
     for (size_t i = reports.size(); i-- > 0;)
-        if (reports[i].revents != 0) finish(i, read);
+        if ((reports[i].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) finish(i, read);
+}
+
+std::vector<pollfd> GameCopies::pollReports(int timeout) {
+    std::vector<pollfd> reports;
+    for (const Copy& c : running_) reports.push_back({c.report, POLLIN, 0});
+    while (poll(reports.data(), reports.size(), timeout) < 0)
+        if (errno != EINTR)
+            fail(std::string("cannot wait for the copies of the game: ") + std::strerror(errno));
+    return reports;
 }
 
 void GameCopies::finish(size_t i, const std::function<bool(int report, unsigned long tag)>& read) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <poll.h>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -57,6 +58,9 @@ class GameCopies {
         std::string what;
     };
 
+    // The reports of the copies in play, in the order of running_, polled for `timeout`
+    // milliseconds (-1: until one has news), each with what it has.
+    std::vector<pollfd> pollReports(int timeout);
     // Reads the report of the copy in place i of running_, waits for the copy, and takes it out.
     void finish(size_t i, const std::function<bool(int report, unsigned long tag)>& read);
     void stopAll();
