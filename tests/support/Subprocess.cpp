@@ -2,6 +2,11 @@
 
 #include "support/TempDir.h"
 
+#include "SignalsHeld.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -13,6 +18,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sstream>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <termios.h>
@@ -44,14 +50,72 @@ int tempFile() {
 }
 
 using Started = StartedProgram;
+using Clock = std::chrono::steady_clock;
 
-Started startForked(const std::function<void()>& child) {
+Clock::time_point testStart = Clock::now();
+
+// A program and its words, for failure messages.
+std::string commandOf(const std::string& program, const std::vector<std::string>& args) {
+    std::string command = program.substr(program.rfind('/') + 1);
+    for (const std::string& a : args) command += " " + a;
+    return command;
+}
+
+// The groups of the children in play. A test run stopped by SIGINT (Ctrl-C), SIGTERM or SIGHUP
+// ends them before it ends by the signal, as the signal would end them if they shared its group.
+// Written only while those signals are held back.
+std::array<std::atomic<pid_t>, 256> childGroups{};
+constexpr std::array<int, 3> kStopSignals{SIGINT, SIGTERM, SIGHUP};
+
+struct StopSignalsHeld : SignalsHeld {
+    StopSignalsHeld() : SignalsHeld{SIGINT, SIGTERM, SIGHUP} {}
+};
+
+void endChildGroupsAndStop(int signal) {
+    for (const std::atomic<pid_t>& group : childGroups)
+        if (const pid_t g = group.load()) kill(-g, SIGKILL);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Once for the test run: the stop signals end the children's groups, unless they are ignored.
+void takeStopSignals() {
+    static const bool taken = [] {
+        for (int s : kStopSignals) {
+            struct sigaction before {};
+            sigaction(s, nullptr, &before);
+            if (before.sa_handler != SIG_IGN) std::signal(s, endChildGroupsAndStop);
+        }
+        return true;
+    }();
+    (void)taken;
+}
+
+void setChildGroup(pid_t from, pid_t to) {
+    for (std::atomic<pid_t>& group : childGroups) {
+        if (group.load() == from) {
+            group.store(to);
+            return;
+        }
+    }
+}
+
+Started startForked(const std::function<void()>& child, std::string what) {
+    takeStopSignals();
     std::fflush(stdout);
     std::fflush(stderr);
     const int outFd = tempFile();
     const int errFd = tempFile();
+    const StopSignalsHeld held;
     const pid_t pid = fork();
     if (pid == 0) {
+        // The child takes the signals as the test run was started with them, none held back.
+        for (int s : kStopSignals)
+            if (std::signal(s, SIG_DFL) == SIG_IGN) std::signal(s, SIG_IGN);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        setpgid(0, 0);
         dup2(outFd, STDOUT_FILENO);
         dup2(errFd, STDERR_FILENO);
         child();
@@ -59,21 +123,70 @@ Started startForked(const std::function<void()>& child) {
         std::fflush(stderr);
         _exit(0);
     }
-    return {pid, outFd, errFd};
+    // Set on both sides, so that the group is there before either goes on.
+    if (pid > 0) {
+        setpgid(pid, pid);
+        setChildGroup(0, pid);
+    }
+    return {pid, outFd, errFd, std::move(what)};
 }
 
-// Waits for the child to end; one still running after the deadline, if there is one, is killed.
-ProcessResult finishForked(const Started& started,
-                           std::optional<std::chrono::seconds> deadline = std::nullopt) {
-    int wstatus = 0;
-    if (deadline) {
-        const auto end = std::chrono::steady_clock::now() + *deadline;
-        while (waitpid(started.pid, &wstatus, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() >= end) kill(started.pid, SIGKILL);
-            usleep(10000);
+// Whether a process of the group still runs (a process ended but not yet collected does not).
+bool groupRuns(pid_t group);
+
+// Kills every process of the child's group and waits, a minute at most, until none runs.
+void endGroup(pid_t group) {
+    if (kill(-group, SIGKILL) != 0) return; // none left
+    const auto end = Clock::now() + std::chrono::minutes(1);
+    while (groupRuns(group) && Clock::now() < end) usleep(1000);
+}
+
+// Waits until the child has ended, by the deadline at the latest, and whether it has by then. The
+// child is left to be collected: until it is, its process ID, which names its group, can be no
+// other process's.
+bool endsBy(pid_t pid, Clock::time_point deadline) {
+    // A process descriptor is readable once the process has ended: no polling in between.
+    const int process = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    bool ended = false;
+    for (;;) {
+        siginfo_t info{};
+        if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 &&
+            errno != EINTR)
+            break;
+        if (info.si_pid == pid) {
+            ended = true;
+            break;
         }
-    } else {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) break;
+        if (process >= 0) {
+            pollfd ready{process, POLLIN, 0};
+            poll(&ready, 1, static_cast<int>(std::min<long long>(left, 60000)));
+        } else {
+            usleep(1000);
+        }
+    }
+    if (process >= 0) close(process);
+    return ended;
+}
+
+[[noreturn]] void outOfTime(const std::string& what, Clock::time_point deadline) {
+    const auto late = std::chrono::duration_cast<std::chrono::seconds>(deadline - testStart);
+    throw OutOfTime(what + " had not ended " + std::to_string(late.count()) +
+                    " s into the test: it and every process it started were killed");
+}
+
+// Waits for the child to end, by the deadline at the latest, and what it printed; whatever it
+// left running in its group is ended. The result, and whether the child was out of time.
+std::pair<ProcessResult, bool> collect(const Started& started, Clock::time_point deadline) {
+    const bool inTime = endsBy(started.pid, deadline);
+    endGroup(started.pid);
+    int wstatus = 0;
+    {
+        const StopSignalsHeld held;
         waitpid(started.pid, &wstatus, 0);
+        setChildGroup(started.pid, 0);
     }
     ProcessResult result;
     result.out = slurp(started.outFd);
@@ -81,11 +194,13 @@ ProcessResult finishForked(const Started& started,
     close(started.outFd);
     close(started.errFd);
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    return result;
+    return {std::move(result), !inTime};
 }
 
-ProcessResult runForked(const std::function<void()>& child) {
-    return finishForked(startForked(child));
+ProcessResult finishForked(const Started& started, Clock::time_point deadline = testDeadline()) {
+    auto [result, late] = collect(started, deadline);
+    if (late) outOfTime(started.what, deadline);
+    return std::move(result);
 }
 
 // The child's side of runProgram.
@@ -117,19 +232,28 @@ bool passOutputAsIs(int terminal) {
 
 } // namespace
 
+void startTestClock() {
+    testStart = Clock::now();
+}
+
+Clock::time_point testDeadline() {
+    return testStart + kTestTime;
+}
+
 ProcessResult runInChild(const std::function<void()>& fn,
                          std::optional<std::chrono::seconds> deadline) {
-    return finishForked(startForked(fn), deadline);
+    return finishForked(startForked(fn, "the test's child process"),
+                        deadline ? Clock::now() + *deadline : testDeadline());
 }
 
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& cwd, const EnvChanges& env) {
-    return runForked([&] { execIn(program, args, cwd, env); });
+    return finishForked(
+        startForked([&] { execIn(program, args, cwd, env); }, commandOf(program, args)));
 }
 
 ProcessResult runProgramOnTerminal(const std::string& program, const std::vector<std::string>& args,
-                                   const std::string& cwd, const TerminalWatch& watch,
-                                   std::chrono::seconds deadline) {
+                                   const std::string& cwd, const TerminalWatch& watch) {
     int terminal = -1, programEnd = -1;
     if (openpty(&terminal, &programEnd, nullptr, nullptr, nullptr) != 0) {
         const int error = errno;
@@ -142,28 +266,34 @@ ProcessResult runProgramOnTerminal(const std::string& program, const std::vector
         throw std::system_error(error, std::generic_category(), "cannot set up a terminal");
     }
     // Both of the program's streams go to the terminal, and its files stay empty.
-    const Started started = startForked([&] {
-        dup2(programEnd, STDOUT_FILENO);
-        dup2(programEnd, STDERR_FILENO);
-        close(terminal);
-        close(programEnd);
-        execIn(program, args, cwd, {});
-    });
+    const Started started = startForked(
+        [&] {
+            dup2(programEnd, STDOUT_FILENO);
+            dup2(programEnd, STDERR_FILENO);
+            close(terminal);
+            close(programEnd);
+            execIn(program, args, cwd, {});
+        },
+        commandOf(program, args));
     close(programEnd);
     // The terminal is read while the program runs, so that the program never waits on it; the
-    // reading ends with an error once the program has gone.
+    // reading ends with an error once the program and everything it started have gone. At the
+    // deadline the group goes, whoever of it holds the terminal.
     std::string written;
     char buffer[4096];
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    bool killed = false;
+    const Clock::time_point deadline = testDeadline();
+    bool late = false;
     for (;;) {
-        if (!killed) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                end - std::chrono::steady_clock::now());
+        if (!late) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
             pollfd ready{terminal, POLLIN, 0};
-            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) == 0) {
-                kill(started.pid, SIGKILL);
-                killed = true;
+            const int got =
+                left <= 0 ? 0 : poll(&ready, 1, static_cast<int>(std::min<long long>(left, 60000)));
+            if (got < 0 || (got == 0 && Clock::now() < deadline)) continue;
+            if (got == 0) {
+                endGroup(started.pid);
+                late = true;
             }
         }
         const ssize_t n = read(terminal, buffer, sizeof buffer);
@@ -174,14 +304,15 @@ ProcessResult runProgramOnTerminal(const std::string& program, const std::vector
             break;
     }
     close(terminal);
-    ProcessResult result = finishForked(started);
+    auto [result, lateToo] = collect(started, deadline);
+    if (late || lateToo) outOfTime(started.what, deadline);
     result.out = std::move(written);
-    return result;
+    return std::move(result);
 }
 
 StartedProgram startProgram(const std::string& program, const std::vector<std::string>& args,
                             const std::string& cwd) {
-    return startForked([&] { execIn(program, args, cwd, {}); });
+    return startForked([&] { execIn(program, args, cwd, {}); }, commandOf(program, args));
 }
 
 ProcessResult finishProgram(const StartedProgram& started) {
@@ -193,9 +324,17 @@ std::vector<ProcessResult> runProgramsAtOnce(const std::string& program,
                                              const std::string& cwd) {
     std::vector<Started> started;
     for (const std::vector<std::string>& args : runs)
-        started.push_back(startForked([&] { execIn(program, args, cwd, {}); }));
+        started.push_back(
+            startForked([&] { execIn(program, args, cwd, {}); }, commandOf(program, args)));
+    const Clock::time_point deadline = testDeadline();
     std::vector<ProcessResult> results;
-    for (const Started& s : started) results.push_back(finishForked(s));
+    std::optional<std::string> late;
+    for (const Started& s : started) {
+        auto [result, overdue] = collect(s, deadline);
+        if (overdue && !late) late = s.what;
+        results.push_back(std::move(result));
+    }
+    if (late) outOfTime(*late, deadline);
     return results;
 }
 
@@ -206,6 +345,7 @@ namespace {
 struct ProcessStat {
     char state = 0;
     pid_t parent = 0;
+    pid_t group = 0;
     unsigned long long start = 0;
 };
 
@@ -217,12 +357,26 @@ std::optional<ProcessStat> statOf(pid_t pid) {
     if (nameEnd == std::string::npos) return std::nullopt;
     std::istringstream fields(stat.substr(nameEnd + 1));
     ProcessStat s;
-    fields >> s.state >> s.parent;
+    fields >> s.state >> s.parent >> s.group;
     std::string skipped;
-    for (int field = 3; field < 20; ++field) fields >> skipped;
+    for (int field = 4; field < 20; ++field) fields >> skipped;
     fields >> s.start;
     if (!fields) return std::nullopt;
     return s;
+}
+
+} // namespace
+
+namespace {
+
+bool groupRuns(pid_t group) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (const auto stat = statOf(std::stoi(name)))
+            if (stat->group == group && stat->state != 'Z') return true;
+    }
+    return false;
 }
 
 } // namespace

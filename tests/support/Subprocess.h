@@ -1,13 +1,36 @@
 // Running code or the real binary in a child process and capturing what it prints.
+//
+// Every child runs in a process group of its own, with a deadline: the test's own (testDeadline)
+// unless the run gives one. A child still running at its deadline is killed with every process it
+// started (its group), and the run throws OutOfTime, which fails the test with that message and
+// ends it there: a table of runs stops at its first run out of time. A child that ends in time
+// takes with it whatever it left running in its group.
 #pragma once
 
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <sys/types.h>
 #include <utility>
 #include <vector>
+
+// How long one test may run its programs: below the ten minutes in which a test whose program
+// never ends is to fail, and below ctest's timeout, so that such a test fails with its own
+// message and leaves nothing running.
+inline constexpr std::chrono::minutes kTestTime{9};
+
+// Starts the running test's clock; TestMain calls it as each test starts.
+void startTestClock();
+
+// kTestTime after the running test started.
+std::chrono::steady_clock::time_point testDeadline();
+
+// A child that had not ended by its deadline; it and its group have been killed.
+struct OutOfTime : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 struct ProcessResult {
     std::string out;
@@ -15,8 +38,8 @@ struct ProcessResult {
     int status = -1; // exit status, or 128 + signal number
 };
 
-// Runs fn in a forked child; the child exits with 0 when fn returns. A child still running after
-// the deadline, when there is one, is killed (status 137).
+// Runs fn in a forked child; the child exits with 0 when fn returns. `deadline`, when given,
+// counts from now instead of the test's.
 ProcessResult runInChild(const std::function<void()>& fn,
                          std::optional<std::chrono::seconds> deadline = std::nullopt);
 
@@ -37,19 +60,17 @@ using TerminalWatch = std::function<void(pid_t program, const std::string& writt
 // the order it came, and err stays empty. The terminal passes "\n" on as it is (a player's
 // turns it into "\r\n"), so that out is the program's own bytes; screenOf (TerminalScreen.h)
 // shows what a player would see. `watch`, when given, sees the terminal while the program runs.
-// A program still running after the deadline is killed (status 137), so that a test of a
-// program that fails to end fails instead of waiting for good. Throws std::system_error when no
-// terminal can be opened.
+// Throws std::system_error when no terminal can be opened.
 ProcessResult runProgramOnTerminal(const std::string& program, const std::vector<std::string>& args,
                                    const std::string& cwd = ".",
-                                   const TerminalWatch& watch = nullptr,
-                                   std::chrono::seconds deadline = std::chrono::minutes(5));
+                                   const TerminalWatch& watch = nullptr);
 
 // A program started in the background, its standard output and error going to files of their
-// own.
+// own; `what` names it in a failure.
 struct StartedProgram {
     pid_t pid;
     int outFd, errFd;
+    std::string what;
 };
 
 // Starts the program as runProgram does, without waiting for it.
@@ -60,7 +81,7 @@ StartedProgram startProgram(const std::string& program, const std::vector<std::s
 ProcessResult finishProgram(const StartedProgram& started);
 
 // Runs the program once for each list of arguments, all at the same time, in directory cwd;
-// the results come in the order of the runs.
+// the results come in the order of the runs. When one is out of time, all are ended first.
 std::vector<ProcessResult> runProgramsAtOnce(const std::string& program,
                                              const std::vector<std::vector<std::string>>& runs,
                                              const std::string& cwd = ".");

@@ -91,6 +91,13 @@ bool catches(pid_t pid, int signal) {
     return false;
 }
 
+// Whether the process runs the program, and not some other image on its way there.
+bool runs(pid_t pid, const std::string& program) {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error) ==
+           std::filesystem::canonical(program);
+}
+
 // A tool started to ignore the hang-up (under nohup) keeps ignoring it while it takes its other
 // stop signals, and plays on to its table. The hang-up comes once the tool has its handlers.
 TEST(ToolSignals, AHangUpIgnoredFromTheStartStaysIgnored) {
@@ -109,7 +116,9 @@ TEST(ToolSignals, AHangUpIgnoredFromTheStartStaysIgnored) {
         std::vector<std::string> words{run.tool};
         words.insert(words.end(), run.args.begin(), run.args.end());
         const StartedProgram tool = startProgram("/usr/bin/nohup", words, setUp.dir());
-        if (within([&] { return catches(tool.pid, SIGINT) || ended(tool.pid); }))
+        if (within([&] {
+                return (runs(tool.pid, run.tool) && catches(tool.pid, SIGINT)) || ended(tool.pid);
+            }))
             kill(tool.pid, SIGHUP);
         const ProcessResult r = finishProgram(tool);
         EXPECT_EQ(r.status, 0) << r.err;
