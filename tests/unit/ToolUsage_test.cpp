@@ -57,7 +57,7 @@ TEST(HeadlessMatch, HelpAndUsageErrors) {
 
     // A runner option without its number, or with one that is not a whole number from 1 up (the
     // key is taken from the title's first frame on), comes first; then the words the game would
-    // refuse, with its reason, unless the word refused is the runner's own option.
+    // refuse, with its reason, or the runner option misplaced among them.
     expectRefused(
         QUORVINE_HEADLESS, "Usage: quorvine_headless [--title-frames <n>]",
         {
@@ -86,11 +86,14 @@ TEST(HeadlessMatch, HelpAndUsageErrors) {
             {{"edge.qtm", "--title-frames", "5"},
              "--title-frames is an option of quorvine_headless: put it before the game's options "
              "and team files.\n"},
-            // Of several, the first is named, whatever follows it; a name where the game takes
-            // a file's name is the game's.
+            // Of several, the first is named, even when the game refuses a later one; a name
+            // that stands as a game option's value is the game's.
             {{"edge.qtm", "--restart", "--title-frames", "5"},
              "--restart is an option of quorvine_headless: put it before the game's options and "
              "team files.\n"},
+            {{"edge.qtm", "--title-frames", "5", "--restart"},
+             "--title-frames is an option of quorvine_headless: put it before the game's options "
+             "and team files.\n"},
             {{"-Z", "--restart", "edge.qtm", "--title-frames", "5"},
              "--title-frames is an option of quorvine_headless: put it before the game's options "
              "and team files.\n"},
@@ -144,23 +147,43 @@ TEST(TitleSweep, HelpAndUsageErrors) {
             {{"edge.qtm", "--sorts", "3"},
              "--sorts is an option of quorvine_title_sweep: put it before the game's options and "
              "team files.\n"},
-            // Of several, the first is named, whatever follows it; a name where the game takes
-            // a file's name is the game's.
+            // Of several, the first is named, even when the game refuses a later one, or the words
+            // without any of them (as in the last here: edge.qtm -D 1).
             {{"edge.qtm", "--frames", "2", "--jobs", "3"},
              "--frames is an option of quorvine_title_sweep: put it before the game's options and "
              "team files.\n"},
             {{"edge.qtm", "--every", "--frames", "2"},
              "--every is an option of quorvine_title_sweep: put it before the game's options and "
              "team files.\n"},
+            {{"edge.qtm", "--frames", "10", "--every"},
+             "--frames is an option of quorvine_title_sweep: put it before the game's options and "
+             "team files.\n"},
+            {{"edge.qtm", "--every", "--frames"},
+             "--every is an option of quorvine_title_sweep: put it before the game's options and "
+             "team files.\n"},
             {{"-D", "1", "--jobs", "2", "edge.qtm", "--sorts", "3"},
              "--jobs is an option of quorvine_title_sweep: put it before the game's options and "
              "team files.\n"},
+            {{"edge.qtm", "--jobs", "2", "-D", "1", "--frames", "10", "--every"},
+             "--jobs is an option of quorvine_title_sweep: put it before the game's options and "
+             "team files.\n"},
+            // A name that stands as a game option's value, whatever either is, is the game's: the
+            // next one is named, or, with none, the game's reason stands.
             {{"-Z", "--every", "edge.qtm", "--jobs", "3"},
              "--jobs is an option of quorvine_title_sweep: put it before the game's options and "
              "team files.\n"},
-            // An option's name that is a file's name: the game's reason stands.
+            {{"edge.qtm", "-D", "--every", "--frames", "2"},
+             "--frames is an option of quorvine_title_sweep: put it before the game's options and "
+             "team files.\n"},
             {{"-Z", "--every", "edge.qtm", "-D"},
              "The last word, -D, must be a team file, and a team file cannot begin with -.\n"},
+            // The word the game refuses is no value.
+            {{"-Z", "--every"},
+             "--every is an option of quorvine_title_sweep: put it before the game's options and "
+             "team files.\n"},
+            {{"edge.qtm", "-D", "--every"},
+             "--every is an option of quorvine_title_sweep: put it before the game's options and "
+             "team files.\n"},
         },
         setUp.dir());
 

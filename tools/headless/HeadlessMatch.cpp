@@ -70,8 +70,7 @@ Options parseOptions(int argc, char** argv) {
         else
             break;
     }
-    o.gameArgs = words.gameArguments(kUsageLine, printHelp,
-                                     {{"--title-frames", true}, {"--restart", false}});
+    o.gameArgs = words.gameArguments(kUsageLine, printHelp, {"--title-frames", "--restart"});
     return o;
 }
 

@@ -135,9 +135,8 @@ Options parseOptions(int argc, char** argv) {
         else
             break;
     }
-    o.gameArgs = words.gameArguments(
-        kUsageLine, printHelp,
-        {{"--frames", true}, {"--every", false}, {"--jobs", true}, {"--sorts", true}});
+    o.gameArgs =
+        words.gameArguments(kUsageLine, printHelp, {"--frames", "--every", "--jobs", "--sorts"});
     return o;
 }
 

@@ -5,7 +5,6 @@
 #include "match/CommandLine.h"
 #include "match/Console.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,12 +20,6 @@ inline std::string nameIn(std::string_view usageLine) {
     if (usageLine.starts_with("Usage: ")) usageLine.remove_prefix(7);
     return std::string(usageLine.substr(0, usageLine.find(' ')));
 }
-
-// One of a tool's own options, and whether a value follows it.
-struct Option {
-    const char* name;
-    bool takesValue;
-};
 
 // Reads the tool's options from the front of the command line, word by word; the first word
 // that is none of them begins the game's words.
@@ -61,15 +54,13 @@ class CommandLine {
     }
 
     // The game's command line: the program name and the words after the tool's options,
-    // null-terminated as main's argv is. When the game would print its own help for those
-    // words (it takes a last word that begins with -h or --help, and -h or a word that begins
-    // with --help where an option may stand), the tool prints its help instead, which names
-    // the tool's options too. Otherwise a problem with the tool's options, or words the game
-    // would refuse, end the tool as a usage error: the game's reason, or, when the tool's
-    // `options` stand among those words and make the game refuse them, where the first of them
-    // goes.
+    // null-terminated as main's argv is. When the game would print its help for those words,
+    // the tool prints its own instead, which names the tool's options too. Otherwise a problem
+    // with the tool's options, or else words the game would refuse, end the tool as a usage
+    // error. For refused words the reason is the game's, unless one of the tool's `options`
+    // is misplaced among them (misplaced() says which): then it says where that one goes.
     std::vector<char*> gameArguments(const char* usageLine, void (*printHelp)(),
-                                     std::initializer_list<Option> options) const {
+                                     std::initializer_list<const char*> options) const {
         std::vector<char*> words{argv_[0]};
         for (int i = next_; i < argc_; ++i) words.push_back(argv_[i]);
         words.push_back(nullptr);
@@ -78,8 +69,8 @@ class CommandLine {
         if (request == CommandLineRequest::Help) printHelp();
         if (!problem_.empty()) usageError(usageLine, problem_.c_str());
         if (request != CommandLineRequest::UsageError) return words;
-        if (const Option* option = misplaced(words, refusal, options)) {
-            const std::string reason = std::string(option->name) + " is an option of " +
+        if (const char* option = misplaced(words, refusal.word, options)) {
+            const std::string reason = std::string(option) + " is an option of " +
                                        nameIn(usageLine) +
                                        ": put it before the game's options and team files.";
             usageError(usageLine, reason.c_str());
@@ -101,39 +92,20 @@ class CommandLine {
         return readCommandLine(static_cast<int>(words.size() - 1), words.data(), unused, refusal);
     }
 
-    // The tool's option that makes the game refuse its words: the word refused, or else the first
-    // of the tool's options among them that the game takes the words without and refuses them
-    // with, the tool's options after it left out either way (each with its value, when it takes
-    // one). None when there is no such option: the game refuses the words without the tool's
-    // options too, or their names stand where the game takes them as values of its own options.
-    static const Option* misplaced(const std::vector<char*>& words,
-                                   const CommandLineRefusal& refusal,
-                                   std::initializer_list<Option> options) {
-        const auto named = [&](size_t i) -> const Option* {
-            for (const Option& option : options)
-                if (std::strcmp(words[i], option.name) == 0) return &option;
-            return nullptr;
-        };
-        if (refusal.word > 0)
-            if (const Option* option = named(static_cast<size_t>(refusal.word))) return option;
-        const size_t end = words.size() - 1; // the null
-        // Whether the game takes the words with the tool's options from `from` on left out.
-        const auto takesWithout = [&](size_t from) {
-            std::vector<char*> rest(words.begin(), words.begin() + static_cast<long>(from));
-            for (size_t i = from; i < end; ++i) {
-                if (const Option* option = named(i))
-                    i += option->takesValue ? 1 : 0;
-                else
-                    rest.push_back(words[i]);
-            }
-            rest.push_back(nullptr);
-            return read(rest, nullptr) != CommandLineRequest::UsageError;
-        };
-        for (size_t first = 1; first < end; ++first) {
-            const Option* option = named(first);
-            if (!option) continue;
-            const size_t next = std::min(end, first + (option->takesValue ? 2 : 1));
-            if (takesWithout(first) && !takesWithout(next)) return option;
+    // The first of the tool's `options` whose name is misplaced among the game's words, or
+    // none; `refused` is the index of the word the game refuses (0 when no one word is). A tool
+    // option's name among the words is the game's own only where it stands as the value of an
+    // option before it: scanning from the front as the game pairs its options, a word that
+    // begins with - takes the word after it as its value, whatever either is, and any other
+    // word stands alone. The word refused is never a value. Anywhere else the name is
+    // misplaced.
+    static const char* misplaced(const std::vector<char*>& words, int refused,
+                                 std::initializer_list<const char*> options) {
+        const int end = static_cast<int>(words.size()) - 1; // the null
+        for (int i = 1; i < end; ++i) {
+            for (const char* option : options)
+                if (std::strcmp(words[i], option) == 0) return option;
+            if (words[i][0] == '-' && i + 1 != refused) ++i; // over its value
         }
         return nullptr;
     }
