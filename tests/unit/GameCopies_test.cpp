@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <pty.h>
 #include <set>
 #include <sstream>
 #include <string>
@@ -143,40 +146,105 @@ TEST(GameCopies, ACopyThatFailsEndsTheTool) {
 
 // A copy holds the three stop signals as the tool was started with them, none held back: a
 // stop signal sent to a copy alone ends it as it would end the game, and the copy runs none of
-// the tool's stop. The tool, in a child of the test, was started to ignore the hang-up.
+// the tool's stop. The tool, in a child of the test, is started with none of them ignored, with
+// the hang-up ignored (as nohup starts it), and with all three ignored.
 TEST(GameCopies, ACopyHoldsTheStopSignalsAsTheToolWasStarted) {
+    const struct {
+        std::vector<int> ignored;
+        std::string told; // by the copy
+    } cases[] = {
+        {{}, "SIGTERM: default\nSIGINT: default\nSIGHUP: default\n"},
+        {{SIGHUP}, "SIGTERM: default\nSIGINT: default\nSIGHUP: ignored\n"},
+        {{SIGTERM, SIGINT, SIGHUP}, "SIGTERM: ignored\nSIGINT: ignored\nSIGHUP: ignored\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ignored.size()) + " ignored");
+        const ProcessResult r = runInChild(
+            [&] {
+                for (int signal : {SIGTERM, SIGINT, SIGHUP})
+                    std::signal(signal, std::count(c.ignored.begin(), c.ignored.end(), signal)
+                                            ? SIG_IGN
+                                            : SIG_DFL);
+                Progress progress;
+                GameCopies copies("a tool", 1, progress);
+                copies.start("a copy that tells how it holds the signals", 0, [](int report) {
+                    sigset_t blocked;
+                    pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+                    std::string told;
+                    for (const auto& [signal, name] :
+                         {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGINT, "SIGINT"},
+                          std::pair{SIGHUP, "SIGHUP"}}) {
+                        struct sigaction action {};
+                        sigaction(signal, nullptr, &action);
+                        told += std::string(name) + ": " +
+                                (action.sa_handler == SIG_DFL   ? "default"
+                                 : action.sa_handler == SIG_IGN ? "ignored"
+                                                                : "caught") +
+                                (sigismember(&blocked, signal) ? ", held back\n" : "\n");
+                    }
+                    send(report, told.data(), told.size());
+                });
+                copies.collect([](int report, unsigned long) {
+                    char told[256];
+                    for (ssize_t n; (n = read(report, told, sizeof told)) > 0;)
+                        std::fwrite(told, 1, static_cast<size_t>(n), stdout);
+                    return true;
+                });
+            },
+            kShortDeadline);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.told);
+    }
+}
+
+// Once the tool has nothing left to start, collecting the last copies keeps the progress line up
+// to date: a copy that ends is shown as played once the line is due again, while another copy
+// still plays. The line has just been written when the first copy ends; the second ends only when
+// the line has shown the first as played. (In a child of the test, the line on a terminal of its
+// own.)
+TEST(GameCopies, TheProgressLineKeepsUpWithTheLastCopies) {
     const ProcessResult r = runInChild(
         [] {
-            std::signal(SIGHUP, SIG_IGN);
-            Progress progress;
-            GameCopies copies("a tool", 1, progress);
-            copies.start("a copy that tells how it holds the signals", 0, [](int report) {
-                sigset_t blocked;
-                pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
-                std::string told;
-                for (const auto& [signal, name] :
-                     {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGINT, "SIGINT"},
-                      std::pair{SIGHUP, "SIGHUP"}}) {
-                    struct sigaction action {};
-                    sigaction(signal, nullptr, &action);
-                    told += std::string(name) + ": " +
-                            (action.sa_handler == SIG_DFL   ? "default"
-                             : action.sa_handler == SIG_IGN ? "ignored"
-                                                            : "caught") +
-                            (sigismember(&blocked, signal) ? ", held back\n" : "\n");
+            int near = -1, far = -1;
+            if (openpty(&near, &far, nullptr, nullptr, nullptr) != 0) std::_Exit(2);
+            int release[2];
+            if (pipe(release) != 0) std::_Exit(2);
+            Progress progress(far);
+            GameCopies copies("a tool", 2, progress);
+            copies.start("a copy that ends at once", 1, [](int) {});
+            copies.start("a copy that ends when released", 2, [&](int) {
+                char byte;
+                while (read(release[0], &byte, 1) < 0 && errno == EINTR) {
                 }
-                send(report, told.data(), told.size());
             });
-            copies.collect([](int report, unsigned long) {
-                char told[256];
-                for (ssize_t n; (n = read(report, told, sizeof told)) > 0;)
-                    std::fwrite(told, 1, static_cast<size_t>(n), stdout);
-                return true;
+            within([] {
+                for (const ProcessTag& copy : childrenOf(getpid()))
+                    if (ended(copy.pid)) return true;
+                return false;
             });
+            while (!progress.due()) usleep(1000);
+            progress.show("the title");
+            size_t played = 0;
+            copies.collectAll(
+                [&](int, unsigned long) {
+                    ++played;
+                    return true;
+                },
+                [&] {
+                    if (!progress.due()) return;
+                    progress.show("%zu played", played);
+                    if (played == 1) {
+                        std::printf("shown: 1 played, %zu playing\n", copies.running());
+                        send(release[1], "x", 1);
+                    }
+                });
+            std::printf("%zu played\n", played);
+            close(near);
+            close(far);
         },
         kShortDeadline);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "SIGTERM: default\nSIGINT: default\nSIGHUP: ignored\n");
+    EXPECT_EQ(r.out, "shown: 1 played, 1 playing\n2 played\n");
 }
 
 } // namespace

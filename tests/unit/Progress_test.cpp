@@ -70,22 +70,23 @@ TEST(Progress, ShowsTheLineAfterAFifthOfASecondAtMostTenTimesASecond) {
     using std::chrono::milliseconds;
     struct Step {
         milliseconds later;               // the clock moves on by this much
+        int untilDue;                     // then untilDue() is this
         std::optional<std::string> shown; // show() with this text, or clear()
         std::string got;                  // what the terminal gets
     };
     const Step steps[] = {
         // The work started at 0: nothing until it has lasted 200 ms.
-        {milliseconds(0), "frame 1", ""},
-        {milliseconds(199), "frame 2", ""},
-        {milliseconds(1), "frame 3", "\r\33[Kframe 3"},
+        {milliseconds(0), 200, "frame 1", ""},
+        {milliseconds(199), 1, "frame 2", ""},
+        {milliseconds(1), 0, "frame 3", "\r\33[Kframe 3"},
         // Rewritten in place once 100 ms have passed since the line was last written.
-        {milliseconds(99), "frame 4", ""},
-        {milliseconds(1), "frame 5", "\r\33[Kframe 5"},
-        {milliseconds(250), "frame 6", "\r\33[Kframe 6"},
+        {milliseconds(99), 1, "frame 4", ""},
+        {milliseconds(1), 0, "frame 5", "\r\33[Kframe 5"},
+        {milliseconds(250), 0, "frame 6", "\r\33[Kframe 6"},
         // Taken away once; a line taken away comes back at the next show.
-        {milliseconds(0), std::nullopt, "\r\33[K"},
-        {milliseconds(0), std::nullopt, ""},
-        {milliseconds(1), "matches", "\r\33[Kmatches"},
+        {milliseconds(0), 100, std::nullopt, "\r\33[K"},
+        {milliseconds(0), 0, std::nullopt, ""},
+        {milliseconds(1), 0, "matches", "\r\33[Kmatches"},
     };
     Terminal terminal;
     testTime = Progress::Clock::time_point{};
@@ -97,6 +98,7 @@ TEST(Progress, ShowsTheLineAfterAFifthOfASecondAtMostTenTimesASecond) {
             SCOPED_TRACE("at " + std::to_string(at.count()) +
                          " ms: " + step.shown.value_or("clear"));
             testTime += step.later;
+            EXPECT_EQ(progress.untilDue(), step.untilDue);
             if (step.shown) {
                 EXPECT_EQ(progress.due(), !step.got.empty()) << "due() says what show() does";
                 progress.show("%s", step.shown->c_str());
@@ -138,6 +140,7 @@ TEST(Progress, ShowsNothingWhereThereIsNoTerminal) {
         for (int second = 1; second <= 3; ++second) {
             testTime += std::chrono::seconds(1);
             EXPECT_FALSE(progress.due());
+            EXPECT_EQ(progress.untilDue(), -1) << "a wait for the line never ends";
             progress.show("Title frame %d", second);
         }
     }

@@ -92,20 +92,29 @@ void GameCopies::start(std::string what, unsigned long tag,
     running_.push_back({pid, ends[0], tag, std::move(what)});
 }
 
-void GameCopies::collect(const std::function<bool(int report, unsigned long tag)>& read) {
-    if (running_.empty()) return;
-    const std::vector<pollfd> reports = pollReports(-1);
-    size_t i = 0;
-    while (reports[i].revents == 0) ++i;
-    finish(i, read);
+bool GameCopies::collect(const Read& read, int timeout) {
+    if (running_.empty()) return false;
+    const std::vector<pollfd> reports = pollReports(timeout);
+    const auto news = std::find_if(reports.begin(), reports.end(),
+                                   [](const pollfd& report) { return report.revents != 0; });
+    if (news == reports.end()) return false;
+    finish(static_cast<size_t>(news - reports.begin()), read);
+    return true;
 }
 
-void GameCopies::collectEnded(const std::function<bool(int report, unsigned long tag)>& read) {
+void GameCopies::collectEnded(const Read& read) {
     // A copy's pipe hangs up when the copy has ended: it held the pipe's only writing end. A
     // report alone (POLLIN) may come from a copy that has yet to end.
     const std::vector<pollfd> reports = pollReports(0);
     for (size_t i = reports.size(); i-- > 0;)
         if ((reports[i].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) finish(i, read);
+}
+
+void GameCopies::collectAll(const Read& read, const std::function<void()>& update) {
+    while (!running_.empty()) {
+        collect(read, progress_.untilDue());
+        update();
+    }
 }
 
 std::vector<pollfd> GameCopies::pollReports(int timeout) {
@@ -117,7 +126,7 @@ std::vector<pollfd> GameCopies::pollReports(int timeout) {
     return reports;
 }
 
-void GameCopies::finish(size_t i, const std::function<bool(int report, unsigned long tag)>& read) {
+void GameCopies::finish(size_t i, const Read& read) {
     const Copy copy = running_[i];
     running_.erase(running_.begin() + static_cast<long>(i));
     const bool readable = read(copy.report, copy.tag);

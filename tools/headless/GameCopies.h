@@ -39,13 +39,21 @@ class GameCopies {
     // Whether `most` copies run: none can start before one is collected.
     bool full() const { return running_.size() >= most_; }
 
-    // Waits until some copy has written its report or ended, whichever copy that is, and reads
-    // the report with `read`, given the copy's tag. The copy is then waited for. A report that
-    // `read` refuses (false) or a copy that ends otherwise than with status 0 ends the tool.
-    void collect(const std::function<bool(int report, unsigned long tag)>& read);
+    // Reads a copy's report, given the copy's tag; false when the report is not what it should be.
+    using Read = std::function<bool(int report, unsigned long tag)>;
+
+    // Waits until some copy has written its report or ended, whichever copy that is, for
+    // `timeout` milliseconds at most (-1: as long as it takes), and collects it: reads the report
+    // with `read` and waits for the copy. A report that `read` refuses or a copy that ends
+    // otherwise than with status 0 ends the tool. Whether a copy was collected.
+    bool collect(const Read& read, int timeout = -1);
 
     // Collects, as collect() does, every copy that has ended by now, without waiting for one.
-    void collectEnded(const std::function<bool(int report, unsigned long tag)>& read);
+    void collectEnded(const Read& read);
+
+    // Collects every copy in play, running `update` after each one and whenever the progress
+    // line falls due while they play, so that the line is never behind by more than its refresh.
+    void collectAll(const Read& read, const std::function<void()>& update);
 
     // Ends the tool after the reason, with every copy stopped.
     [[noreturn]] void fail(const std::string& reason);
@@ -62,7 +70,7 @@ class GameCopies {
     // milliseconds (-1: until one has news), each with what it has.
     std::vector<pollfd> pollReports(int timeout);
     // Reads the report of the copy in place i of running_, waits for the copy, and takes it out.
-    void finish(size_t i, const std::function<bool(int report, unsigned long tag)>& read);
+    void finish(size_t i, const Read& read);
     void stopAll();
 
     std::string tool_;

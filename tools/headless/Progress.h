@@ -50,6 +50,17 @@ class Progress {
     // line up to date.
     bool due() const { return onTerminal_ && due(now_()); }
 
+    // How long until show() would write the line, in milliseconds rounded up: 0 when it would
+    // now, -1 when it never would (no terminal). A wait for good that ends after this long at most
+    // lets the line keep up with what it shows.
+    int untilDue() const {
+        if (!onTerminal_) return -1;
+        Clock::time_point at = start_ + kDelay;
+        if (onScreen_.load()) at = std::max(at, last_ + kRefresh);
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(at - now_());
+        return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, wait.count()));
+    }
+
     __attribute__((format(printf, 2, 3))) void show(const char* format, ...) {
         if (!onTerminal_) return;
         const Clock::time_point now = now_();

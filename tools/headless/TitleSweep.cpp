@@ -348,10 +348,9 @@ std::map<unsigned long, Played> playMatches(Game& game, const Plan& plan, const 
                           plan.toPlay - played.size() - copies.running());
         }
     }
-    while (copies.running() > 0) {
-        copies.collect(read);
+    copies.collectAll(read, [&] {
         progress.show("Matches: %zu played, %zu playing", played.size(), copies.running());
-    }
+    });
     return played;
 }
 
