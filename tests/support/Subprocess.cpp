@@ -128,7 +128,7 @@ Started startForked(const std::function<void()>& child, std::string what) {
         setpgid(pid, pid);
         setChildGroup(0, pid);
     }
-    return {pid, outFd, errFd, std::move(what)};
+    return {pid, outFd, errFd, std::move(what), Clock::now()};
 }
 
 // Whether a process of the group still runs (a process ended but not yet collected does not).
@@ -171,10 +171,10 @@ bool endsBy(pid_t pid, Clock::time_point deadline) {
     return ended;
 }
 
-[[noreturn]] void outOfTime(const std::string& what, Clock::time_point deadline) {
-    const auto late = std::chrono::duration_cast<std::chrono::seconds>(deadline - testStart);
-    throw OutOfTime(what + " had not ended " + std::to_string(late.count()) +
-                    " s into the test: it and every process it started were killed");
+[[noreturn]] void outOfTime(const Started& started, Clock::time_point deadline) {
+    const auto time = std::chrono::duration_cast<std::chrono::seconds>(deadline - started.at);
+    throw OutOfTime(started.what + " had not ended " + std::to_string(time.count()) +
+                    " s after it started: it and every process it started were killed");
 }
 
 // Waits for the child to end, by the deadline at the latest, and what it printed; whatever it
@@ -199,7 +199,7 @@ std::pair<ProcessResult, bool> collect(const Started& started, Clock::time_point
 
 ProcessResult finishForked(const Started& started, Clock::time_point deadline = testDeadline()) {
     auto [result, late] = collect(started, deadline);
-    if (late) outOfTime(started.what, deadline);
+    if (late) outOfTime(started, deadline);
     return std::move(result);
 }
 
@@ -253,7 +253,8 @@ ProcessResult runProgram(const std::string& program, const std::vector<std::stri
 }
 
 ProcessResult runProgramOnTerminal(const std::string& program, const std::vector<std::string>& args,
-                                   const std::string& cwd, const TerminalWatch& watch) {
+                                   const std::string& cwd, const TerminalWatch& watch,
+                                   std::optional<std::chrono::seconds> deadline) {
     int terminal = -1, programEnd = -1;
     if (openpty(&terminal, &programEnd, nullptr, nullptr, nullptr) != 0) {
         const int error = errno;
@@ -278,23 +279,27 @@ ProcessResult runProgramOnTerminal(const std::string& program, const std::vector
     close(programEnd);
     // The terminal is read while the program runs, so that the program never waits on it; the
     // reading ends with an error once the program and everything it started have gone. At the
-    // deadline the group goes, whoever of it holds the terminal.
+    // deadline the group goes, and the reading waits ten seconds more at most for what it wrote
+    // last, in case a process that left the group holds the terminal.
     std::string written;
     char buffer[4096];
-    const Clock::time_point deadline = testDeadline();
+    const Clock::time_point end = deadline ? Clock::now() + *deadline : testDeadline();
+    Clock::time_point lateEnd;
     bool late = false;
     for (;;) {
-        if (!late) {
-            const auto left =
-                std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            pollfd ready{terminal, POLLIN, 0};
-            const int got =
-                left <= 0 ? 0 : poll(&ready, 1, static_cast<int>(std::min<long long>(left, 60000)));
-            if (got < 0 || (got == 0 && Clock::now() < deadline)) continue;
-            if (got == 0) {
-                endGroup(started.pid);
-                late = true;
-            }
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>((late ? lateEnd : end) - Clock::now())
+                .count();
+        pollfd ready{terminal, POLLIN, 0};
+        const int got =
+            left <= 0 ? 0 : poll(&ready, 1, static_cast<int>(std::min<long long>(left, 60000)));
+        if (got < 0 || (got == 0 && left > 60000)) continue;
+        if (got == 0) {
+            if (late) break;
+            endGroup(started.pid);
+            late = true;
+            lateEnd = Clock::now() + std::chrono::seconds(10);
+            continue;
         }
         const ssize_t n = read(terminal, buffer, sizeof buffer);
         if (n > 0) {
@@ -304,8 +309,8 @@ ProcessResult runProgramOnTerminal(const std::string& program, const std::vector
             break;
     }
     close(terminal);
-    auto [result, lateToo] = collect(started, deadline);
-    if (late || lateToo) outOfTime(started.what, deadline);
+    auto [result, lateToo] = collect(started, end);
+    if (late || lateToo) outOfTime(started, end);
     result.out = std::move(written);
     return std::move(result);
 }
@@ -328,10 +333,10 @@ std::vector<ProcessResult> runProgramsAtOnce(const std::string& program,
             startForked([&] { execIn(program, args, cwd, {}); }, commandOf(program, args)));
     const Clock::time_point deadline = testDeadline();
     std::vector<ProcessResult> results;
-    std::optional<std::string> late;
+    const Started* late = nullptr;
     for (const Started& s : started) {
         auto [result, overdue] = collect(s, deadline);
-        if (overdue && !late) late = s.what;
+        if (overdue && !late) late = &s;
         results.push_back(std::move(result));
     }
     if (late) outOfTime(*late, deadline);

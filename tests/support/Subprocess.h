@@ -60,10 +60,12 @@ using TerminalWatch = std::function<void(pid_t program, const std::string& writt
 // the order it came, and err stays empty. The terminal passes "\n" on as it is (a player's
 // turns it into "\r\n"), so that out is the program's own bytes; screenOf (TerminalScreen.h)
 // shows what a player would see. `watch`, when given, sees the terminal while the program runs.
-// Throws std::system_error when no terminal can be opened.
+// `deadline`, when given, counts from now instead of the test's. Throws std::system_error when no
+// terminal can be opened.
 ProcessResult runProgramOnTerminal(const std::string& program, const std::vector<std::string>& args,
                                    const std::string& cwd = ".",
-                                   const TerminalWatch& watch = nullptr);
+                                   const TerminalWatch& watch = nullptr,
+                                   std::optional<std::chrono::seconds> deadline = std::nullopt);
 
 // A program started in the background, its standard output and error going to files of their
 // own; `what` names it in a failure.
@@ -71,6 +73,7 @@ struct StartedProgram {
     pid_t pid;
     int outFd, errFd;
     std::string what;
+    std::chrono::steady_clock::time_point at; // when it started
 };
 
 // Starts the program as runProgram does, without waiting for it.
