@@ -18,7 +18,7 @@ edge_match_init "$1" "$2"
 headless=$(realpath "$3")
 
 # The same match without a window.
-(cd "$dir" && "$headless" "${edge_match_teams[@]}" >"$art/full_headless.out" 2>/dev/null) ||
+(cd "$dir" && by_deadline "$headless" "${edge_match_teams[@]}" >"$art/full_headless.out" 2>/dev/null) ||
     fail "the headless match failed"
 keep_final_table full_headless
 

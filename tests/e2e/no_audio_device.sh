@@ -88,7 +88,7 @@ check_quiet_err silent_alsa
 play sound ALSOFT_DRIVERS=null
 grep -qF "$warning" "$art/sound.err" && fail "sound: the null device counts as missing"
 
-(cd "$work/game" && "$headless" -Z quick.zom default.qtm 2>/dev/null) |
+(cd "$work/game" && by_deadline "$headless" -Z quick.zom default.qtm 2>/dev/null) |
     grep -A5 -- '-- Final quorvine scores' >"$art/silent_headless.table"
 grep -qE -- '- +20$' "$art/sound.table" || fail "the zombies were not killed: $(cat "$art/sound.table")"
 for run in silent_none silent_alsa silent_headless; do

@@ -17,6 +17,17 @@ fail() {
     exit 1
 }
 
+# by_deadline <command...>: runs the command, ended (and failing the test) if it is still
+# running at the script's deadline.
+by_deadline() {
+    local left=$((e2e_deadline - SECONDS)) status=0
+    ((left > 0)) || fail "no time left for $*"
+    timeout --kill-after=10 "$left" "$@" || status=$?
+    ((status != 124 && status != 137)) ||
+        fail "$* did not end within the ${E2E_SECONDS} s of the test"
+    return "$status"
+}
+
 # wait_until <what> <command...>: runs the command until it succeeds. Fails when the deadline
 # passes, or when the game (if one is running) exits meanwhile.
 wait_until() {
