@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <exception>
 #include <filesystem>
@@ -51,11 +52,10 @@ inline std::string commandOf(const std::vector<std::string>& args) {
     return command;
 }
 
-// Title frames of the ten-second match's wave that take a tool about a second, well over the
-// fifth of a second it waits before it shows its progress on a terminal, even on a machine
-// several times faster; a slower machine only shows the line longer. A frame takes about 6
+// Title frames of the ten-second match's wave that take a tool about a second here, well over the
+// fifth of a second it waits before it shows its progress on a terminal: a frame takes about 6
 // microseconds in an optimised build, ten times that in an unoptimised one and thirty times with
-// the sanitizers.
+// the sanitizers. The first try of a run that must show its progress (expectProgressOnATerminal).
 #if defined(__SANITIZE_ADDRESS__)
 #define QUORVINE_SANITIZED 1
 #elif defined(__has_feature)
@@ -64,11 +64,11 @@ inline std::string commandOf(const std::vector<std::string>& args) {
 #endif
 #endif
 #if defined(QUORVINE_SANITIZED)
-inline constexpr const char* kLongTitleFrames = "6000";
+inline constexpr unsigned long kLongTitleFrames = 6000;
 #elif defined(NDEBUG)
-inline constexpr const char* kLongTitleFrames = "170000";
+inline constexpr unsigned long kLongTitleFrames = 170000;
 #else
-inline constexpr const char* kLongTitleFrames = "15000";
+inline constexpr unsigned long kLongTitleFrames = 15000;
 #endif
 
 // Title frames of the empty wave that keep a tool's title going for 50 s or more in any build, for
@@ -106,19 +106,38 @@ inline void expectProgressShown(const ProcessResult& plain, const ProcessResult&
 }
 
 // Runs the tool with the words plainly and on a terminal, and checks the screen the terminal run
-// leaves; with `progress`, a run long enough for a progress line that starts with it. Whether a
-// short run shows a line on the way depends on the machine's speed, and is left to the tests of
-// Progress, with a clock of their own. Returns the plain run, for what else the test looks for
-// in it.
+// leaves. Whether a short run shows a line on the way depends on the machine's speed, and is left
+// to the tests of Progress, with a clock of their own. Returns the plain run, for what else the
+// test looks for in it.
 inline ProcessResult expectOnATerminal(const std::string& tool,
-                                       const std::vector<std::string>& args, const std::string& dir,
-                                       const char* progress) {
+                                       const std::vector<std::string>& args,
+                                       const std::string& dir) {
     SCOPED_TRACE(commandOf(args));
     const ProcessResult plain = runProgram(tool, args, dir);
-    const ProcessResult onTerminal = runProgramOnTerminal(tool, args, dir);
-    if (progress)
-        expectProgressShown(plain, onTerminal, progress);
-    else
-        expectScreenAsPlain(plain, onTerminal);
+    expectScreenAsPlain(plain, runProgramOnTerminal(tool, args, dir));
     return plain;
+}
+
+// In a tool's words, where the title frames go of a run that must show its progress.
+inline const std::string kTitleFrames = "<title frames>";
+
+// The same for a run long enough to show a progress line that starts with `progress`, whatever
+// the machine's speed: on the terminal the title frames go from kLongTitleFrames up, doubled
+// after each run that showed no such line, to `most` at most; a faster machine only takes more
+// runs. The plain run has the frames of the terminal run that showed the line.
+inline ProcessResult expectProgressOnATerminal(const std::string& tool,
+                                               const std::vector<std::string>& args,
+                                               const std::string& dir, const std::string& progress,
+                                               unsigned long most) {
+    for (unsigned long frames = kLongTitleFrames;; frames = std::min(2 * frames, most)) {
+        std::vector<std::string> words = args;
+        std::replace(words.begin(), words.end(), kTitleFrames, std::to_string(frames));
+        SCOPED_TRACE(commandOf(words));
+        const ProcessResult onTerminal = runProgramOnTerminal(tool, words, dir);
+        if (onTerminal.out.find("\r\33[K" + progress) != std::string::npos || frames == most) {
+            const ProcessResult plain = runProgram(tool, words, dir);
+            expectProgressShown(plain, onTerminal, progress);
+            return plain;
+        }
+    }
 }

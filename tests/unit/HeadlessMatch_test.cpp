@@ -71,20 +71,12 @@ TEST(HeadlessMatch, PlaysTheMatchOfTheKeyPressed) {
 // bucket-heads.)
 TEST(HeadlessMatch, ShowsTheTitlesProgressOnATerminal) {
     const EdgeSetUp setUp;
-    const struct {
-        std::vector<std::string> args;
-        const char* progress; // how the progress line starts, or none
-    } cases[] = {
-        {{"--title-frames", kLongTitleFrames, "-Z", "clock.zom", "default.qtm"}, "Title frame "},
-        {{"-Z", "clock.zom", "default.qtm"}, nullptr},
-    };
-    for (const auto& c : cases) {
-        const ProcessResult plain =
-            expectOnATerminal(QUORVINE_HEADLESS, c.args, setUp.dir(), c.progress);
-        EXPECT_NE(plain.out.find("-- Final quorvine scores\n"), std::string::npos)
-            << commandOf(c.args) << "\n"
-            << plain.out;
-    }
+    for (const ProcessResult& plain :
+         {expectProgressOnATerminal(
+              QUORVINE_HEADLESS, {"--title-frames", kTitleFrames, "-Z", "clock.zom", "default.qtm"},
+              setUp.dir(), "Title frame ", 100000000),
+          expectOnATerminal(QUORVINE_HEADLESS, {"-Z", "clock.zom", "default.qtm"}, setUp.dir())})
+        EXPECT_NE(plain.out.find("-- Final quorvine scores\n"), std::string::npos) << plain.out;
 }
 
 } // namespace

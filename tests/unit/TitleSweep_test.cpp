@@ -167,22 +167,14 @@ TEST(TitleSweep, ShowsProgressOnATerminal) {
     const EdgeSetUp setUp;
     std::filesystem::copy_file(std::string(QUORVINE_FIXTURES) + "/match/empty.zom",
                                setUp.dir() + "/empty.zom");
-    const struct {
-        std::vector<std::string> args;
-        const char* progress; // how the progress line starts, or none
-    } cases[] = {
-        {{"--frames", kLongTitleFrames, "--sorts", "2", "-D", "2", "-Z", "clock.zom",
-          "default.qtm"},
-         "Title frame "},
-        {{"--frames", "2", "-Z", "empty.zom", "default.qtm"}, nullptr},
-    };
-    for (const auto& c : cases) {
-        const ProcessResult plain =
-            expectOnATerminal(QUORVINE_TITLE_SWEEP, c.args, setUp.dir(), c.progress);
-        EXPECT_NE(plain.out.find("\nPlayed 2 matches"), std::string::npos)
-            << commandOf(c.args) << "\n"
-            << plain.out;
-    }
+    for (const ProcessResult& plain :
+         {expectProgressOnATerminal(QUORVINE_TITLE_SWEEP,
+                                    {"--frames", kTitleFrames, "--sorts", "2", "-D", "2", "-Z",
+                                     "clock.zom", "default.qtm"},
+                                    setUp.dir(), "Title frame ", 10000000),
+          expectOnATerminal(QUORVINE_TITLE_SWEEP,
+                            {"--frames", "2", "-Z", "empty.zom", "default.qtm"}, setUp.dir())})
+        EXPECT_NE(plain.out.find("\nPlayed 2 matches"), std::string::npos) << plain.out;
 }
 
 // While the title runs on, the progress line counts a match as played once its copy has ended:

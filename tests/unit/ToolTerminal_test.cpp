@@ -106,9 +106,11 @@ TEST(ToolSignals, AHangUpIgnoredFromTheStartStaysIgnored) {
         ToolRun run;
         const char* printed; // in what the tool prints at its end
     } cases[] = {
-        {{QUORVINE_HEADLESS, {"--title-frames", kLongTitleFrames, "-Z", "clock.zom", "edge.qtm"}},
+        {{QUORVINE_HEADLESS,
+          {"--title-frames", std::to_string(kLongTitleFrames), "-Z", "clock.zom", "edge.qtm"}},
          "-- Final quorvine scores\n"},
-        {{QUORVINE_TITLE_SWEEP, {"--frames", kLongTitleFrames, "-Z", "clock.zom", "edge.qtm"}},
+        {{QUORVINE_TITLE_SWEEP,
+          {"--frames", std::to_string(kLongTitleFrames), "-Z", "clock.zom", "edge.qtm"}},
          "\nPlayed 2 matches"},
     };
     for (const auto& [run, printed] : cases) {
