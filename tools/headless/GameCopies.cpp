@@ -73,7 +73,8 @@ void GameCopies::start(std::string what, unsigned long tag,
         const StopSignals::Held held;
         pid = fork();
         if (pid == 0) {
-            // The copy holds no other copy's pipe, so that each one's end is seen.
+            // The copy holds no reading end, its own or another copy's: the tool is the only
+            // reader of each report, so that a copy cannot write once the tool has gone (send).
             StopSignals::putBackInChild();
             for (const Copy& c : running_) close(c.report);
             close(ends[0]);

@@ -7,16 +7,14 @@
 // player goes: the title screen runs for n frames (1 unless given), a key is pressed, and the
 // game's own steps play the match to the final table. Nothing is drawn. Every title frame is
 // played, so the time grows with n; while they play, standard error shows how far the title has
-// got when it is a terminal and the title takes more than a moment. Stopped (SIGTERM, SIGINT,
-// SIGHUP), the runner takes that line away and ends by the signal.
+// got (Progress). A stop signal ends it as StopSignals says.
 //
 // The key is S, which zooms back from the title into the match, or R with --restart, which
 // compiles the files again and starts the match at once (printing what the game prints then).
-// The moment of S can matter: the title sorts its crowd of zombies on its first frame and every
-// 600 frames after, and a chomper at the entry edge bites the waiting zombies in the order the
-// last sort left them (quorvine_title_sweep shows which frames lead to which match). One frame,
-// the earliest moment S is taken, plays the match of a key pressed before the second sort. The
-// match R starts is the same after any number of frames.
+// The match R starts is the same after any number of frames. The match S starts can depend on the
+// title's sorts before it (TitleSweep.cpp tells why, and quorvine_title_sweep shows which frames
+// lead to which match): one frame, the earliest moment S is taken, plays the match of every S
+// whose match starts before the title's second sort.
 #include "Progress.h"
 #include "StopSignals.h"
 #include "ToolCommandLine.h"

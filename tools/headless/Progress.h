@@ -51,8 +51,8 @@ class Progress {
     bool due() const { return onTerminal_ && due(now_()); }
 
     // How long until show() would write the line, in milliseconds rounded up: 0 when it would
-    // now, -1 when it never would (no terminal). A wait for good that ends after this long at most
-    // lets the line keep up with what it shows.
+    // now, -1 when it never would (no terminal). A wait for other news that gives up after this
+    // long lets the line be written on time.
     int untilDue() const {
         if (!onTerminal_) return -1;
         Clock::time_point at = start_ + kDelay;

@@ -1,5 +1,5 @@
 // How a tool that plays the game without a window ends when it is stopped (Ctrl-C, a closed
-// terminal, kill): as a stopped program does, leaving no progress line and no child behind.
+// terminal, kill).
 #pragma once
 
 #include "Progress.h"
@@ -39,8 +39,8 @@ class StopSignals {
         stop_.store(nullptr);
     }
 
-    // For a child process: the three signals as the tool had them before it took them, and
-    // unblocked, so that they stop the child as they would stop the tool without its stop.
+    // For a child process: the three signals as the tool had them before it took them, and no
+    // signal blocked, so that they stop the child as they would stop the tool without its stop.
     static void putBackInChild() {
         putBack();
         sigset_t none;

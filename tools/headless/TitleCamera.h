@@ -14,7 +14,7 @@
 // pans.
 class TitleCamera {
   public:
-    // The game's words: its command line, without files to compile.
+    // `gameArgs`: the game's command line. Its files are not compiled.
     explicit TitleCamera(std::vector<char*>& gameArgs);
 
     // For frames from 1 on, each asked for after the ones before it.

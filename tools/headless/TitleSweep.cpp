@@ -3,47 +3,33 @@
 //   quorvine_title_sweep [--frames <n>] [--every] [--jobs <n>] [--sorts <n>] [game options]
 //                        <team files>
 //
-// The title screen sorts each board's zombie and plant lists now and then, the frames of the
-// zoom back to the centre after S included, and counts its sorts (Game::titleSorts). A zombie
-// compares by its crowd spot while it stands in the crowd and by its lane otherwise, whichever
-// zombie it is compared with, so one sort after another can reorder zombies that wait at the
-// same spot of the entry edge. They keep that order into the match, where a chomper at the entry
-// edge bites the first of its row. The match after S depends on the lists the last sort before
-// it left.
+// The title screen sorts each board's zombie and plant lists now and then and counts its sorts
+// (Game::titleSorts). A zombie compares by its crowd spot while it stands in the crowd and by its
+// lane otherwise, whichever zombie it is compared with, so one sort after another can reorder
+// zombies that wait at the same spot of the entry edge. They keep that order into the match,
+// where a chomper at the entry edge bites the first of its row. The match after S depends on the
+// lists the last sort before it left.
 //
-// The sweep reads and compiles the files first, so that a file error comes at once, and runs
-// the game's first title frame. Then, for the frames from 1 to --frames (36000 unless given: ten
-// minutes at 60 frames a second), it goes through six phases, each in functions of its own:
-// 1. The camera (countSorts). A game without files runs the title and counts, for each frame, the
-//    sorts before the match that S after it starts (TitleCamera).
-// 2. The sorts (TitleOrders::learn). The game's first title frame put the crowd on show and
-//    sorted for the first time. A copy of the game sorts on, with the game's own sort
-//    (Game::sortTitleBoard), and reports the lists after each sort until they repeat earlier
-//    ones, from where they go round for good, or until the last sort it is to follow
-//    (Options::sortsToFollow).
-// 3. The ranges (planMatches). Frames in a row whose match starts from the same lists make a
-//    range.
-// 4. The matches (playMatches). The game runs its title on; after the first and the last frame
-//    of each range (--every: after every frame) a forked copy presses S, zooms, reports the sorts
-//    and lists at the match's start and plays the match to its final table, --jobs copies at
-//    once (one per processor unless given).
-// 5. Past the frames swept (lookBeyond). When the lists repeat: the frame of the sort that
-//    repeats them, from a game without files that runs its title to there, and, when the frames
-//    swept do not reach every list the title can leave, the first frame that does, from the
-//    camera counting on past --frames.
-// 6. Printed (tableOf, printTable, printMispredictions, printSummary): one line per run of frames
-//    with one final table: the frames, their time at 60 frames a second, the sorts before the
-//    match (every count its frames have), the scores. Then the ranges and matches, whether every
-//    copy started its match as predicted, how the title's lists go on, and whether the frames
-//    swept reach every list the title can leave (or how many frames would).
+// The sweep reads and compiles the files and runs the game's first title frame (gameOnTheTitle).
+// Then, for the frames from 1 to --frames, it goes through six phases, each in functions of its
+// own:
+// 1. The camera (countSorts): for each frame, the sorts before the match that S after it starts
+//    (TitleCamera).
+// 2. The sorts (TitleOrders::learn): a copy of the game follows the title's lists sort by sort.
+// 3. The ranges (planMatches): the frames grouped into ranges (Range), and those whose matches
+//    are played.
+// 4. The matches (playMatches): the game runs its title on, and a forked copy plays the match
+//    after each frame to be played (playCopy), --jobs copies at once.
+// 5. Past the frames swept (lookBeyond): where the lists repeat, and whether the frames swept
+//    reach every list the title can leave.
+// 6. Printed (tableOf, printTable, printMispredictions, printSummary): a row per run of frames
+//    (Row), the copies that did not start their match as predicted, and a summary.
 //
 // Where the time goes: the matches take nearly all of it, each a whole match (0.5-0.7 s on the
-// default wave), two a range (or one a frame, with --every), shared among the jobs. The title runs
-// while they play, about 0.025 ms a frame on the default wave. The camera, before them, takes
-// about a tenth of a microsecond a frame, and the sorts next to nothing. While it works the
-// sweep shows its progress on standard error, when that is a terminal. SIGTERM, SIGINT and
-// SIGHUP stop it and every copy of the game it runs; a copy that fails ends it with status 3,
-// the others stopped (GameCopies).
+// default wave), shared among the jobs. The title runs while they play, about 0.025 ms a frame on
+// the default wave. The camera, before them, takes about a tenth of a microsecond a frame, and the
+// sorts next to nothing. The progress shows on standard error (Progress). For what a stop signal
+// or a failed copy does, see GameCopies.
 #include "GameCopies.h"
 #include "Progress.h"
 #include "TitleCamera.h"
@@ -101,7 +87,7 @@ using Lists = std::vector<uint32_t>;
 }
 
 struct Options {
-    unsigned long frames = 36000;
+    unsigned long frames = 36000; // ten minutes at 60 frames a second
     bool every = false;
     unsigned long jobs =
         std::clamp<unsigned long>(std::thread::hardware_concurrency(), 1, GameCopies::kMost);
@@ -157,7 +143,8 @@ Lists listsOf(const Game& game) {
 }
 
 // The game with its files, compiled, after its first title frame: the title has put the crowd
-// on show and sorted for the first time. A file error ends the sweep here, as it ends the game.
+// on show and sorted for the first time. A file error ends the sweep here, before any long work,
+// as it ends the game.
 std::unique_ptr<Game> gameOnTheTitle(std::vector<char*>& gameArgs) {
     auto game = std::make_unique<Game>(static_cast<int>(gameArgs.size() - 1), gameArgs.data());
     theGame = game.get();
@@ -181,16 +168,18 @@ std::vector<uint32_t> countSorts(TitleCamera& camera, unsigned long frames, Prog
 // order it first comes (from 0), and whether they repeat.
 class TitleOrders {
   public:
+    // The lists after a sort follow from those before it alone (Game::sortTitleBoard), so from
+    // the earlier sort on they go round for good, every period() sorts.
     struct Repeat {
         uint32_t sort;    // the sort whose lists are those of an earlier one
         uint32_t earlier; // that earlier sort
-        // From the earlier sort on, the lists come round again after this many sorts.
         uint32_t period() const { return sort - earlier; }
     };
 
-    // Learns them from the game, which has run its first title frame and so its first sort: a
-    // copy of it sorts on and reports the lists after sort 1, 2, ... up to the first that repeat
-    // earlier ones, or up to sort `last`.
+    // Learns them from the game as gameOnTheTitle leaves it: a copy of it reports the lists after
+    // the title's first sort, then sorts on with the title's own sort (Game::sortTitleBoard)
+    // and reports the lists after sort 2, 3, ... up to the first that repeat earlier ones, or up
+    // to sort `last` (Options::sortsToFollow).
     void learn(Game& game, uint32_t last, GameCopies& copies, Progress& progress) {
         copies.start("the sorting of the title's lists", 0, [&](int report) {
             std::map<Lists, uint32_t> seen;
@@ -241,7 +230,7 @@ class TitleOrders {
     }
 
     const Lists& lists(uint32_t order) const { return lists_[order]; }
-    // The number of different lists seen, which is all the title can leave once a repeat is known.
+    // The number of different lists seen: all the title can leave once repeat() is known (Repeat).
     size_t orders() const { return lists_.size(); }
     size_t sortsLearnt() const { return afterSort_.size(); }
 
@@ -266,6 +255,8 @@ struct Plan {
     size_t toPlay = 0;
 };
 
+// The frames played are the first and the last of each range (one frame for a range of one), or
+// every frame with `every`.
 Plan planMatches(const TitleOrders& title, const std::vector<uint32_t>& sortsAfter, bool every) {
     Plan plan;
     plan.frames = sortsAfter.size() - 1;
@@ -291,8 +282,9 @@ struct Played {
     Scores scores{};
 };
 
-// The copy's side: S, the zoom, the match. The game prints its final table on standard
-// output, which the copy sends to /dev/null: the sweep prints its own.
+// The copy's side: S, the zoom and the match to its final table, then its report (readPlayed):
+// the sorts and the lists at the match's start, and the scores. The game prints its final table
+// on standard output, which the copy sends to /dev/null: the sweep prints its own.
 void playCopy(Game& game, int report) {
     const int null = open("/dev/null", O_WRONLY);
     if (null < 0 || dup2(null, STDOUT_FILENO) < 0) {
@@ -326,8 +318,9 @@ bool readPlayed(int report, const Lists& predicted, Played& p) {
 }
 
 // 4. The game runs its title on, frame by frame, and a copy of it plays the match after each
-// frame of the plan, the copies' reports read as they come: when a copy must wait for a place,
-// and, for the progress line, whenever the line is due.
+// frame the plan plays. The copies are collected as the title runs: one when a copy must wait for
+// a place, and those that have ended whenever the progress line is due; after the title, every
+// one left (GameCopies::collectAll).
 std::map<unsigned long, Played> playMatches(Game& game, const Plan& plan, const TitleOrders& title,
                                             GameCopies& copies, Progress& progress) {
     std::map<unsigned long, Played> played;
@@ -357,9 +350,9 @@ std::map<unsigned long, Played> playMatches(Game& game, const Plan& plan, const 
 // How the title's lists go on past the frames swept, once they repeat.
 struct Beyond {
     unsigned long repeatFrame = 0; // the frame of the sort that repeats earlier lists
-    size_t reachedBySweep = 0;     // the different lists the frames swept start from
-    // The first frame after which S has started from every list the title can leave, when the
-    // frames swept fall short of it.
+    size_t reachedBySweep = 0;     // how many different lists the frames swept start from
+    // The fewest frames from 1 whose matches between them start from every list the title can
+    // leave (the --frames that reaches them all), when the frames swept are fewer.
     std::optional<unsigned long> reachingEvery;
 };
 
@@ -372,8 +365,8 @@ std::optional<Beyond> lookBeyond(const TitleOrders& title, const Plan& plan, Tit
     std::set<uint32_t> reached(plan.orderOf.begin() + 1, plan.orderOf.end());
     beyond.reachedBySweep = reached.size();
     if (reached.size() == title.orders()) return beyond;
-    // Every count of sorts comes after some frame, the zoom being far shorter than the 600 frames
-    // between two sorts, so the frames reach every list by the repeating sort's.
+    // Every count of sorts comes after some frame, the zoom being far shorter than the frames
+    // between two sorts (kTitleSortPeriod), so the frames reach every list by the repeating sort's.
     unsigned long n = plan.frames;
     while (reached.size() < title.orders()) {
         reached.insert(*title.orderAfter(camera.sortsBeforeMatch(++n)));
@@ -383,11 +376,12 @@ std::optional<Beyond> lookBeyond(const TitleOrders& title, const Plan& plan, Tit
     return beyond;
 }
 
-// A run of frames that led to one final table, each frame played or in a range whose played
-// frames all led to it.
+// A run of frames and the final table they led to: each frame played, or in a range whose
+// played frames all led to that table. Or, with no table, frames not played in a range whose
+// played frames led to more than one ("not played").
 struct Row {
     unsigned long first, last;
-    std::optional<Scores> scores; // none: frames not played in a range of differing tables
+    std::optional<Scores> scores;
 };
 
 // 6. The table: the rows of the ranges, and how many ranges had played frames that led to more

@@ -93,12 +93,11 @@ class CommandLine {
     }
 
     // The first of the tool's `options` whose name is misplaced among the game's words, or
-    // none; `refused` is the index of the word the game refuses (0 when no one word is). A tool
-    // option's name among the words is the game's own only where it stands as the value of an
-    // option before it: scanning from the front as the game pairs its options, a word that
-    // begins with - takes the word after it as its value, whatever either is, and any other
-    // word stands alone. The word refused is never a value. Anywhere else the name is
-    // misplaced.
+    // none; `refused` is the index of the word the game refuses (CommandLineRefusal::word). A
+    // tool option's name among the words is the game's own only where it stands as the value of
+    // an option before it: scanning from the front as the game pairs its options, a word that
+    // begins with - takes the word after it as its value, whatever either is, and any other word
+    // stands alone. The word refused is never a value. Anywhere else the name is misplaced.
     static const char* misplaced(const std::vector<char*>& words, int refused,
                                  std::initializer_list<const char*> options) {
         const int end = static_cast<int>(words.size()) - 1; // the null
