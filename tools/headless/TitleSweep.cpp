@@ -26,10 +26,10 @@
 //    (Row), the copies that did not start their match as predicted, and a summary.
 //
 // Where the time goes: the matches take nearly all of it, each a whole match (0.5-0.7 s on the
-// default wave), shared among the jobs. The title runs while they play, about 0.025 ms a frame on
-// the default wave. The camera, before them, takes about a tenth of a microsecond a frame, and the
-// sorts next to nothing. The progress shows on standard error (Progress). For what a stop signal
-// or a failed copy does, see GameCopies.
+// default wave), shared among the jobs. The title runs while they play, a few hundredths of a
+// millisecond a frame on the default wave. The camera, before them, takes about a tenth of a
+// microsecond a frame, and the sorts next to nothing. The progress shows on standard error
+// (Progress). For what a stop signal or a failed copy does, see GameCopies.
 #include "GameCopies.h"
 #include "Progress.h"
 #include "TitleCamera.h"
