@@ -2,7 +2,7 @@
 
 #include "support/TempDir.h"
 
-#include "SignalsHeld.h"
+#include "StopSignals.h"
 
 #include <algorithm>
 #include <array>
@@ -65,11 +65,6 @@ std::string commandOf(const std::string& program, const std::vector<std::string>
 // ends them before it ends by the signal, as the signal would end them if they shared its group.
 // Written only while those signals are held back.
 std::array<std::atomic<pid_t>, 256> childGroups{};
-constexpr std::array<int, 3> kStopSignals{SIGINT, SIGTERM, SIGHUP};
-
-struct StopSignalsHeld : SignalsHeld {
-    StopSignalsHeld() : SignalsHeld{SIGINT, SIGTERM, SIGHUP} {}
-};
 
 void endChildGroupsAndStop(int signal) {
     for (const std::atomic<pid_t>& group : childGroups)
@@ -81,7 +76,7 @@ void endChildGroupsAndStop(int signal) {
 // Once for the test run: the stop signals end the children's groups, unless they are ignored.
 void takeStopSignals() {
     static const bool taken = [] {
-        for (int s : kStopSignals) {
+        for (int s : StopSignals::kSignals) {
             struct sigaction before {};
             sigaction(s, nullptr, &before);
             if (before.sa_handler != SIG_IGN) std::signal(s, endChildGroupsAndStop);
@@ -106,11 +101,11 @@ Started startForked(const std::function<void()>& child, std::string what) {
     std::fflush(stderr);
     const int outFd = tempFile();
     const int errFd = tempFile();
-    const StopSignalsHeld held;
+    const StopSignals::Held held;
     const pid_t pid = fork();
     if (pid == 0) {
         // The child takes the signals as the test run was started with them, none held back.
-        for (int s : kStopSignals)
+        for (int s : StopSignals::kSignals)
             if (std::signal(s, SIG_DFL) == SIG_IGN) std::signal(s, SIG_IGN);
         sigset_t none;
         sigemptyset(&none);
@@ -184,7 +179,7 @@ std::pair<ProcessResult, bool> collect(const Started& started, Clock::time_point
     endGroup(started.pid);
     int wstatus = 0;
     {
-        const StopSignalsHeld held;
+        const StopSignals::Held held;
         waitpid(started.pid, &wstatus, 0);
         setChildGroup(started.pid, 0);
     }
